@@ -1,0 +1,110 @@
+#include "runtime/bioskeys.h"
+
+#include "runtime/host.h"
+
+namespace PC {
+
+namespace {
+// The BIOS ring buffer: 16 words, one always free, so 15 keys fit.
+struct ENTRY {
+  uint8_t CH, SCAN;
+};
+ENTRY RING[16];
+int HEAD = 0, TAIL = 0;
+uint8_t TOGGLEBYTE = 32; // Num Lock is on when the PC boots
+uint8_t RATE = 0x2B;     // the BIOS default: 10.9 a second after 500 ms
+int SAVEDSCAN = -1;      // the second half of an extended key
+
+void PUSH(uint8_t ch, uint8_t scan) {
+  int next = (TAIL + 1) & 15;
+  if (next == HEAD) return; // the buffer is full: the PC beeps and drops the key
+  RING[TAIL] = {ch, scan};
+  TAIL = next;
+}
+
+struct CODE {
+  uint8_t CH, SCAN;
+};
+// Scan codes of the printable keys of a US keyboard, by character.
+uint8_t PRINTSCAN(int c) {
+  static const char *rows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "\\zxcvbnm,./"};
+  static const uint8_t starts[] = {0x02, 0x10, 0x1E, 0x2B};
+  static const char *shifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
+  if (c == ' ') return 0x39;
+  for (int r = 0; r < 4; r++)
+    for (int i = 0; rows[r][i]; i++)
+      if (rows[r][i] == c || shifted[r][i] == c) return uint8_t(starts[r] + i);
+  return 0;
+}
+} // namespace
+
+bool KEYPRESSED() {
+  HOST::ACTIVE->POLL();
+  return SAVEDSCAN >= 0 || HEAD != TAIL;
+}
+
+char READKEY() {
+  if (SAVEDSCAN >= 0) {
+    char s = char(SAVEDSCAN);
+    SAVEDSCAN = -1;
+    return s;
+  }
+  while (HEAD == TAIL) HOST::ACTIVE->POLL();
+  ENTRY e = RING[HEAD];
+  HEAD = (HEAD + 1) & 15;
+  if (e.CH == 0) SAVEDSCAN = e.SCAN;
+  return char(e.CH);
+}
+
+void CLEARKEYBUFFER() { HEAD = TAIL; }
+
+uint8_t TOGGLES() { return TOGGLEBYTE; }
+
+void SETTOGGLES(uint8_t t) { TOGGLEBYTE = t; }
+
+void SETTYPEMATIC(uint8_t rate) { RATE = rate & 0x7F; }
+
+namespace HOST {
+
+bool KEYBUFFEREMPTY() { return HEAD == TAIL; }
+
+bool PRESSKEY(int k) {
+  static const CODE special[] = {
+      {13, 0x1C}, {27, 0x01}, {8, 0x0E}, {9, 0x0F}, {0, 0x48}, {0, 0x50}, {0, 0x4B},
+      {0, 0x4D},  {0, 0x47},  {0, 0x4F}, {0, 0x49}, {0, 0x51}, {0, 0x52}, {0, 0x53}};
+  // Keypad 0-9 and the point: their scan codes, and what they are with Num Lock off.
+  static const uint8_t kpscan[11] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C,
+                                     0x4D, 0x47, 0x48, 0x49, 0x53};
+  if (k >= 32 && k < 127) {
+    PUSH(uint8_t(k), PRINTSCAN(k));
+    return true;
+  }
+  if (k >= HK_ENTER && k <= HK_DEL) {
+    const CODE &c = special[k - HK_ENTER];
+    PUSH(c.CH, c.SCAN);
+    return true;
+  }
+  if (k >= HK_F1 && k < HK_F1 + 10) {
+    PUSH(0, uint8_t(0x3B + (k - HK_F1)));
+    return true;
+  }
+  if (k >= HK_KP0 && k <= HK_KPDOT) {
+    int i = k - HK_KP0;
+    bool numlock = TOGGLEBYTE & 32;
+    if (numlock) PUSH(uint8_t(i == 10 ? '.' : '0' + i), kpscan[i]);
+    else if (i != 5) PUSH(0, kpscan[i]); // keypad 5 gives nothing without Num Lock
+    return true;
+  }
+  return false;
+}
+
+int TYPEMATICDELAY() { return 250 * (1 + ((RATE >> 5) & 3)); }
+
+int TYPEMATICPERIOD() {
+  // The 8042's rate: (8 + A) * 2^B * 4.17 ms, A = bits 0-2, B = bits 3-4.
+  int a = RATE & 7, b = (RATE >> 3) & 3;
+  return (8 + a) * (1 << b) * 417 / 100;
+}
+
+} // namespace HOST
+} // namespace PC

@@ -1,0 +1,82 @@
+// What the runtime's services share with the two backends. Not for the programs: they use the
+// service headers (video.h, bioskeys.h, mousedrv.h, timer.h, dosfile.h, printer.h, process.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace PC::HOST {
+
+struct OPTIONS {
+  bool EGA = true;
+  int MOUSE = -1; // -1: the backend's default
+  bool HEADLESS = false;
+  std::string SCRIPT;
+  std::string SNAPDIR = ".";
+  std::string SOUNDLOG;
+  std::string PRINTER = "LPT1.PRN";
+  int SCALE = 0;
+  bool FULLSCREEN = false;
+};
+extern OPTIONS OPT;
+extern std::string TITLE;
+
+// Parses the options into OPT; false (with MESSAGE set) on an unknown option or a bad value.
+bool PARSEOPTIONS(int argc, char **argv, std::string &message);
+
+struct BACKEND {
+  void (*POLL)();        // the program polls the keyboard or the mouse: deliver input
+  void (*WAIT)(int ms);  // the program waits
+  void (*SOUND)(int hz); // 0: silence
+  uint32_t (*MILLIS)();
+  void (*FINISH)(); // before the process ends
+};
+extern BACKEND *ACTIVE;
+void STARTHEADLESS();
+void STARTSDL();
+
+// Keys of the host, as the PC's keyboard would send them. Printable characters are their codes.
+enum HOSTKEY : int {
+  HK_ENTER = 256,
+  HK_ESC,
+  HK_BACKSPACE,
+  HK_TAB,
+  HK_UP,
+  HK_DOWN,
+  HK_LEFT,
+  HK_RIGHT,
+  HK_HOME,
+  HK_END,
+  HK_PGUP,
+  HK_PGDN,
+  HK_INS,
+  HK_DEL,
+  HK_F1, // .. HK_F1 + 9
+  HK_KP0 = HK_F1 + 10, // .. HK_KP0 + 9
+  HK_KPDOT = HK_KP0 + 10,
+  HK_LAST
+};
+// A key press into the BIOS buffer; keypad keys follow Num Lock. False when the key has no code.
+bool PRESSKEY(int hostkey);
+bool KEYBUFFEREMPTY();
+// The typematic timing set by the program, in milliseconds.
+int TYPEMATICDELAY();
+int TYPEMATICPERIOD();
+
+// Mouse driver state, in the driver's space.
+extern bool MOUSEPRESENT;
+extern int MOUSEXPOS, MOUSEYPOS, MOUSEBUTTONS;
+
+// The drive as the disk check sees it: 0, IO_WRITEPROTECTED or IO_NOTREADY.
+extern int DISKFAULT;
+extern bool PRINTEROFFLINE;
+
+// The frame as colour numbers (320 x 200) and the colours they stand for (0xRRGGBB).
+void FRAMEINDICES(uint8_t *out);
+const uint32_t *FRAMEPALETTE();
+// True when display memory changed since the last call.
+bool FRAMECHANGED();
+// Writes DIR/NAME.pgm and DIR/NAME.png.
+void WRITESNAPSHOT(const std::string &dir, const std::string &name);
+
+} // namespace PC::HOST

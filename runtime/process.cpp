@@ -1,0 +1,52 @@
+#include "runtime/process.h"
+
+#include "runtime/host.h"
+#include "runtime/video.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace PC {
+
+namespace HOST {
+OPTIONS OPT;
+std::string TITLE;
+BACKEND *ACTIVE = nullptr;
+} // namespace HOST
+
+void START(int argc, char **argv, const char *title) {
+  HOST::TITLE = title;
+  std::string message;
+  if (!HOST::PARSEOPTIONS(argc, argv, message)) {
+    std::fprintf(stderr,
+                 "%s: %s\nusage: %s [--display=ega|cga] [--mouse=yes|no] [--headless] "
+                 "[--script=FILE] [--snap-dir=DIR] [--sound-log=FILE] [--printer=PATH] "
+                 "[--scale=N] [--fullscreen]\n",
+                 argc > 0 ? argv[0] : title, message.c_str(), argc > 0 ? argv[0] : title);
+    std::exit(64);
+  }
+  SETVIDEOMODE(VMODE_TEXT);
+  if (HOST::OPT.HEADLESS) HOST::STARTHEADLESS();
+  else HOST::STARTSDL();
+}
+
+void HALT(int code) {
+  SETVIDEOMODE(VMODE_TEXT);
+  if (HOST::ACTIVE) {
+    HOST::ACTIVE->SOUND(0);
+    HOST::ACTIVE->FINISH();
+  }
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+void RUNERROR(int code) {
+  char line[64];
+  std::snprintf(line, sizeof line, "Runtime error %03d\n", code);
+  if (VIDEOMODE() != VMODE_TEXT) SETVIDEOMODE(VMODE_TEXT);
+  TEXTWRITE(line);
+  std::fputs(line, stderr);
+  HALT(code & 255);
+}
+
+} // namespace PC

@@ -1,0 +1,18 @@
+// Start and end of a program on the host PC.
+#pragma once
+
+namespace PC {
+
+// Read the host's options and start the backend. TITLE names the program's window.
+// Bad options: one usage line on stderr and exit code 64.
+void START(int argc, char **argv, const char *title);
+// End the program with CODE, after the switch back to text mode.
+[[noreturn]] void HALT(int code);
+// The run time's error exit: one error line, the error number as exit code.
+[[noreturn]] void RUNERROR(int code);
+// Shorthand for loaders: RUNERROR(io) unless io is 0.
+inline void CHECKIO(int io) {
+  if (io != 0) RUNERROR(io);
+}
+
+} // namespace PC

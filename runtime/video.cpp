@@ -1,0 +1,124 @@
+#include "runtime/video.h"
+
+#include "runtime/host.h"
+
+#include <cstring>
+
+namespace PC {
+
+uint8_t TEXTMEM[4000];
+uint8_t EGAPLANES[4][8000];
+uint8_t CGAMEM[16384];
+
+namespace {
+int MODE = VMODE_TEXT;
+int CGAPAL = 1;
+int CURSORX = 0, CURSORY = 0;
+
+void CLEARTEXT() {
+  for (int i = 0; i < 2000; i++) {
+    TEXTMEM[2 * i] = ' ';
+    TEXTMEM[2 * i + 1] = 0x07;
+  }
+  CURSORX = CURSORY = 0;
+}
+} // namespace
+
+void SETVIDEOMODE(int mode) {
+  MODE = mode;
+  std::memset(EGAPLANES, 0, sizeof EGAPLANES);
+  std::memset(CGAMEM, 0, sizeof CGAMEM);
+  CLEARTEXT();
+  if (mode == VMODE_CGA) CGAPAL = 1;
+}
+
+int VIDEOMODE() { return MODE; }
+
+bool EGAACTIVE() { return HOST::OPT.EGA; }
+
+void SETCGAPALETTE(int palette) { CGAPAL = palette & 1; }
+
+void TEXTWRITE(const char *s) {
+  for (; *s; s++) {
+    if (*s == '\n') {
+      CURSORX = 0;
+      CURSORY++;
+    } else if (*s != '\r') {
+      TEXTMEM[2 * (CURSORY * 80 + CURSORX)] = uint8_t(*s);
+      TEXTMEM[2 * (CURSORY * 80 + CURSORX) + 1] = 0x07;
+      if (++CURSORX == 80) {
+        CURSORX = 0;
+        CURSORY++;
+      }
+    }
+    if (CURSORY == 25) {
+      std::memmove(TEXTMEM, TEXTMEM + 160, 3840);
+      for (int i = 1920; i < 2000; i++) {
+        TEXTMEM[2 * i] = ' ';
+        TEXTMEM[2 * i + 1] = 0x07;
+      }
+      CURSORY = 24;
+    }
+  }
+}
+
+namespace HOST {
+
+static const uint32_t EGARGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+static const uint32_t CGARGB[2][4] = {{0x000000, 0x55FF55, 0xFF5555, 0xFFFF55},
+                                      {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF}};
+
+void FRAMEINDICES(uint8_t *out) {
+  if (MODE == VMODE_EGA) {
+    for (int y = 0; y < 200; y++)
+      for (int xb = 0; xb < 40; xb++) {
+        int o = y * 40 + xb;
+        uint8_t p0 = EGAPLANES[0][o], p1 = EGAPLANES[1][o], p2 = EGAPLANES[2][o],
+                p3 = EGAPLANES[3][o];
+        for (int i = 0; i < 8; i++) {
+          int bit = 7 - i;
+          out[y * 320 + xb * 8 + i] = uint8_t(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) |
+                                              (((p2 >> bit) & 1) << 2) | (((p3 >> bit) & 1) << 3));
+        }
+      }
+  } else if (MODE == VMODE_CGA) {
+    for (int y = 0; y < 200; y++) {
+      const uint8_t *row = CGAMEM + (y & 1) * 8192 + (y >> 1) * 80;
+      for (int x = 0; x < 320; x++) out[y * 320 + x] = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
+    }
+  } else {
+    // Text mode in a 320 x 200 frame: each 80 x 25 cell is 4 x 8 pixels, a character a mark in
+    // its foreground colour.
+    for (int cy = 0; cy < 25; cy++)
+      for (int cx = 0; cx < 80; cx++) {
+        uint8_t ch = TEXTMEM[2 * (cy * 80 + cx)], at = TEXTMEM[2 * (cy * 80 + cx) + 1];
+        for (int r = 0; r < 8; r++)
+          for (int c = 0; c < 4; c++) {
+            bool ink = ch != ' ' && ch != 0 && r >= 1 && r <= 6 && c >= 1 && c <= 2;
+            out[(cy * 8 + r) * 320 + cx * 4 + c] = ink ? (at & 15) : (at >> 4) & 7;
+          }
+      }
+  }
+}
+
+const uint32_t *FRAMEPALETTE() { return MODE == VMODE_CGA ? CGARGB[CGAPAL] : EGARGB; }
+
+bool FRAMECHANGED() {
+  static uint8_t last[4000 + 32000 + 16384 + 2];
+  static bool first = true;
+  uint8_t now[sizeof last];
+  std::memcpy(now, TEXTMEM, 4000);
+  std::memcpy(now + 4000, EGAPLANES, 32000);
+  std::memcpy(now + 36000, CGAMEM, 16384);
+  now[52384] = uint8_t(MODE);
+  now[52385] = uint8_t(CGAPAL);
+  if (!first && std::memcmp(now, last, sizeof last) == 0) return false;
+  first = false;
+  std::memcpy(last, now, sizeof last);
+  return true;
+}
+
+} // namespace HOST
+} // namespace PC

@@ -1,0 +1,28 @@
+// The display adapter. The programs read and write display memory as the PC's would; the host makes
+// pixels of it only when a frame is presented.
+//  - text mode 3: 80 x 25 cells of (character, attribute), 4000 bytes;
+//  - EGA mode 0Dh: four planes of 8000 bytes, pixel (x, y) is bit 7 - x mod 8 of byte 40y + x div 8;
+//  - CGA mode 04h: the 16384-byte image, row y at (y mod 2) * 8192 + (y div 2) * 80, 2 bits a pixel.
+#pragma once
+
+#include <cstdint>
+
+namespace PC {
+
+enum : int { VMODE_TEXT = 0x03, VMODE_CGA = 0x04, VMODE_EGA = 0x0D };
+
+extern uint8_t TEXTMEM[4000];
+extern uint8_t EGAPLANES[4][8000];
+extern uint8_t CGAMEM[16384];
+
+// Switch the display to a mode; its memory is cleared (all colour 0, text blanks in grey on black).
+void SETVIDEOMODE(int mode);
+int VIDEOMODE();
+// What display detection finds: true when an EGA-class display is the active one.
+bool EGAACTIVE();
+// CGA palette of mode 04h: 0 = green/red/brown, 1 = cyan/magenta/white (the BIOS default).
+void SETCGAPALETTE(int palette);
+// Text written to the text screen, teletype style, as the run time's Write to the console does.
+void TEXTWRITE(const char *s);
+
+} // namespace PC

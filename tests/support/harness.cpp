@@ -1,0 +1,102 @@
+#include "harness.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace HARNESS {
+
+static int counter = 0;
+
+std::string FRESHDISK(const std::string &name) {
+  std::string base = std::string(QB_BINARY_DIR) + "/testruns";
+  fs::create_directories(base);
+  std::string dir = base + "/" + (name.empty() ? "run" : name) + "-" + std::to_string(getpid()) +
+                    "-" + std::to_string(counter++);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (auto &e : fs::directory_iterator(QB_DISK_DIR))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir + "/" + e.path().filename().string());
+  return dir;
+}
+
+std::string READFILE(const std::string &path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+RUN RUNIN(const std::string &dir, const std::string &program, const std::string &script,
+          const std::vector<std::string> &extra) {
+  RUN r;
+  r.DIR = dir;
+  std::string scriptpath = dir + "/test.script";
+  {
+    std::ofstream s(scriptpath);
+    s << script;
+  }
+  std::vector<std::string> args = {dir + "/" + program, "--headless", "--script=" + scriptpath,
+                                   "--snap-dir=" + dir, "--sound-log=" + dir + "/sound.log"};
+  for (auto &e : extra) args.push_back(e);
+  std::string errpath = dir + "/stderr.txt";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(200);
+    FILE *err = std::freopen(errpath.c_str(), "w", stderr);
+    (void)err;
+    std::vector<char *> argv;
+    for (auto &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(201);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.EXITCODE = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.STDERR = READFILE(errpath);
+  return r;
+}
+
+RUN RUNPROGRAM(const std::string &program, const std::string &script,
+               const std::vector<std::string> &extra, const std::string &name) {
+  return RUNIN(FRESHDISK(name.empty() ? program : name), program, script, extra);
+}
+
+std::vector<uint8_t> READPGM(const std::string &path) {
+  std::string data = READFILE(path);
+  const char head[] = "P5\n320 200\n15\n";
+  if (data.size() != sizeof(head) - 1 + 64000 || data.compare(0, sizeof(head) - 1, head) != 0)
+    return {};
+  return std::vector<uint8_t>(data.begin() + (sizeof(head) - 1), data.end());
+}
+
+std::string READTEXT(const std::vector<uint8_t> &pgm, int x, int y, int cells, int fg) {
+  static std::string font = READFILE(std::string(QB_DISK_DIR) + "/Default.Fnt");
+  std::string out;
+  for (int c = 0; c < cells; c++) {
+    uint8_t cell[8];
+    for (int r = 0; r < 8; r++) {
+      uint8_t b = 0;
+      for (int i = 0; i < 8; i++)
+        if (PIXEL(pgm, x + 8 * c + i, y + r) == fg) b |= uint8_t(0x80 >> i);
+      cell[r] = b;
+    }
+    char found = '?';
+    for (int ch = 32; ch < 128 && font.size() >= 1024; ch++)
+      if (std::memcmp(font.data() + 8 * ch, cell, 8) == 0) {
+        found = char(ch);
+        break;
+      }
+    out += found;
+  }
+  return out;
+}
+
+} // namespace HARNESS
