@@ -13,6 +13,10 @@
 
 namespace PC {
 
+namespace HOST {
+int DISKFAULT = 0;
+}
+
 namespace {
 
 struct SLOT {

@@ -6,6 +6,10 @@
 
 namespace PC {
 
+namespace HOST {
+bool PRINTEROFFLINE = false;
+}
+
 bool LPTWRITE(std::string_view text) {
   if (HOST::PRINTEROFFLINE) return false;
   FILE *f = std::fopen(HOST::OPT.PRINTER.c_str(), "ab");

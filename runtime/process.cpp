@@ -1,6 +1,7 @@
 #include "runtime/process.h"
 
 #include "runtime/host.h"
+#include "runtime/timer.h"
 #include "runtime/video.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ void START(int argc, char **argv, const char *title) {
 void HALT(int code) {
   SETVIDEOMODE(VMODE_TEXT);
   if (HOST::ACTIVE) {
-    HOST::ACTIVE->SOUND(0);
+    NOSOUND();
     HOST::ACTIVE->FINISH();
   }
   std::fflush(stdout);

@@ -17,6 +17,11 @@ using namespace PC::HEADLESS;
 
 constexpr uint64_t POLLSTEP = 100;        // microseconds a poll that finds nothing takes
 constexpr uint64_t IDLEEND = 1000 * 1000; // a script used up ends after a second of idle polls
+// A program answers an event over several polls (a loop may read the buttons, then x, then y).
+// Snapshots and the next event wait until it has settled: 5 ms of polling since the event was
+// taken, with the keys it was given read (or 50 ms, for a program that reads no keys).
+constexpr uint64_t SETTLE = 5 * 1000;
+constexpr uint64_t SETTLEWITHKEYS = 50 * 1000;
 
 std::vector<CMD> SCRIPT;
 size_t NEXT = 0;          // the next command not yet acted on
@@ -76,11 +81,14 @@ bool TAKEEVENT() {
 }
 
 void POLL() {
-  for (auto &n : PENDINGSNAPS) WRITESNAPSHOT(OPT.SNAPDIR, n);
-  PENDINGSNAPS.clear();
-  if (TAKEEVENT()) {
-    IDLING = false;
-    return;
+  bool settled = NOW >= LASTTAKEN + SETTLE && (KEYBUFFEREMPTY() || NOW >= LASTTAKEN + SETTLEWITHKEYS);
+  if (settled) {
+    for (auto &n : PENDINGSNAPS) WRITESNAPSHOT(OPT.SNAPDIR, n);
+    PENDINGSNAPS.clear();
+    if (TAKEEVENT()) {
+      IDLING = false;
+      return;
+    }
   }
   NOW += POLLSTEP;
   if (NEXT < SCRIPT.size()) return;

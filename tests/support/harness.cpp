@@ -35,6 +35,11 @@ std::string READFILE(const std::string &path) {
 
 RUN RUNIN(const std::string &dir, const std::string &program, const std::string &script,
           const std::vector<std::string> &extra) {
+  return RUNEXE(dir + "/" + program, dir, script, extra);
+}
+
+RUN RUNEXE(const std::string &exe, const std::string &dir, const std::string &script,
+           const std::vector<std::string> &extra) {
   RUN r;
   r.DIR = dir;
   std::string scriptpath = dir + "/test.script";
@@ -42,15 +47,15 @@ RUN RUNIN(const std::string &dir, const std::string &program, const std::string 
     std::ofstream s(scriptpath);
     s << script;
   }
-  std::vector<std::string> args = {dir + "/" + program, "--headless", "--script=" + scriptpath,
+  std::vector<std::string> args = {exe, "--headless", "--script=" + scriptpath,
                                    "--snap-dir=" + dir, "--sound-log=" + dir + "/sound.log"};
   for (auto &e : extra) args.push_back(e);
   std::string errpath = dir + "/stderr.txt";
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(200);
-    FILE *err = std::freopen(errpath.c_str(), "w", stderr);
-    (void)err;
+    if (!std::freopen(errpath.c_str(), "w", stderr)) _exit(202);
+    if (!std::freopen((dir + "/stdout.txt").c_str(), "w", stdout)) _exit(202);
     std::vector<char *> argv;
     for (auto &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);

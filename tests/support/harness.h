@@ -20,6 +20,9 @@ std::string FRESHDISK(const std::string &name);
 // --snap-dir=DIR and --sound-log=DIR/sound.log, plus EXTRA options.
 RUN RUNIN(const std::string &dir, const std::string &program, const std::string &script,
           const std::vector<std::string> &extra = {});
+// Run the executable EXE (a full path) in DIR as RUNIN does.
+RUN RUNEXE(const std::string &exe, const std::string &dir, const std::string &script,
+           const std::vector<std::string> &extra = {});
 // FRESHDISK(name) then RUNIN.
 RUN RUNPROGRAM(const std::string &program, const std::string &script,
                const std::vector<std::string> &extra = {}, const std::string &name = "");

@@ -1,0 +1,18 @@
+# Fails when code outside runtime/ includes SDL, an operating-system header, or the C library's
+# own files, time and process services: those go through the host PC.
+set(forbidden "SDL|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|termios\\.h|pthread\\.h|signal\\.h|windows\\.h|dos\\.h|cstdio|stdio\\.h|cstdlib|stdlib\\.h|fstream|iostream|filesystem|thread|chrono|ctime|time\\.h")
+set(bad "")
+foreach(dir graphics input suite guide states adventure focus mystery)
+  file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${forbidden})")
+    if(lines)
+      list(APPEND bad "${f}: ${lines}")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "Host headers outside runtime/:\n${text}")
+endif()
+message(STATUS "layering ok")

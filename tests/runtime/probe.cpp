@@ -1,0 +1,63 @@
+// A program of the host PC for the runtime's tests: it reports what it receives, one line a poll
+// result, on stdout, and acts on a few keys.
+#include "runtime/bioskeys.h"
+#include "runtime/dosfile.h"
+#include "runtime/mousedrv.h"
+#include "runtime/printer.h"
+#include "runtime/process.h"
+#include "runtime/timer.h"
+#include "runtime/video.h"
+
+#include <cstdio>
+#include <cstring>
+
+static void FILLEGA(int c) {
+  PC::SETVIDEOMODE(PC::VMODE_EGA);
+  for (int k = 0; k < 4; k++) std::memset(PC::EGAPLANES[k], (c >> k) & 1 ? 0xFF : 0, 8000);
+}
+
+int main(int argc, char **argv) {
+  PC::START(argc, argv, "probe");
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  int lx = -1, ly = -1, lb = -1;
+  for (;;) {
+    int x, y, b;
+    PC::MOUSEFN3(x, y, b);
+    if (x != lx || y != ly || b != lb) {
+      if (lb != -1) std::printf("%u mouse %d %d %d\n", PC::MILLIS(), x, y, b);
+      lx = x, ly = y, lb = b;
+    }
+    if (!PC::KEYPRESSED()) continue;
+    unsigned char k = static_cast<unsigned char>(PC::READKEY());
+    std::printf("%u key %d\n", PC::MILLIS(), k);
+    switch (k) {
+    case 'q': PC::HALT(7);
+    case 'e': PC::RUNERROR(2);
+    case 'g': FILLEGA(2); break;
+    case 'h':
+      PC::SETVIDEOMODE(PC::VMODE_CGA);
+      std::memset(PC::CGAMEM, 0xAA, sizeof PC::CGAMEM);
+      break;
+    case 'c': {
+      int io = PC::CREATEFILE("WriteOff.Tst");
+      std::printf("create %d find %d\n", io, PC::FINDFILE("writeoff.tst"));
+      break;
+    }
+    case 'p': std::printf("print %d\n", PC::LPTWRITE("HELLO\r\n")); break;
+    case 'n': std::printf("toggles %d\n", PC::TOGGLES()); break;
+    case 'o': PC::SETTOGGLES(PC::TOGGLES() & ~32); break;
+    case 's':
+      PC::SOUND(440);
+      PC::DELAY(100);
+      PC::SOUND(440);
+      PC::NOSOUND();
+      PC::DELAY(50);
+      PC::SOUND(880);
+      PC::DELAY(10);
+      PC::NOSOUND();
+      break;
+    case 'w': PC::DELAY(1200000); break;
+    case 'k': PC::CLEARKEYBUFFER(); break;
+    }
+  }
+}
