@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs the Debian packages the build needs, when they are missing and we may install.
+PKGS="cmake g++ make pkg-config libsdl2-dev libpng-dev librsvg2-bin googletest libgtest-dev libbenchmark-dev"
+missing=""
+for p in $PKGS; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+if [ "$(id -u)" = 0 ]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+elif command -v sudo >/dev/null 2>&1; then
+  sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+else
+  echo "Please install:$missing" >&2
+  exit 1
+fi
