@@ -9,7 +9,7 @@ int DECODELINES(const uint8_t *in, int len, uint8_t *out, int lines) {
   std::memset(out, 0, size_t(lines) * LINEBYTES);
   if (len < 0) len = 0;
   int ip = len < LINEBYTES ? len : LINEBYTES;
-  std::memcpy(out, in, size_t(ip));
+  if (ip > 0) std::memcpy(out, in, size_t(ip));
   for (int n = 1; n < lines; n++) {
     if (ip + 2 > len) break;
     unsigned ref = unsigned(in[ip]) | unsigned(in[ip + 1]) << 8;
