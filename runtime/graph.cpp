@@ -8,11 +8,17 @@ namespace PC {
 
 static int GCOLOR = 3;
 
-static bool ONSCREEN(int x, int y) { return x >= 0 && x < 320 && y >= 0 && y < 200; }
+static bool ONSCREEN(int x, int y) {
+  return x >= 0 && x < 320 && y >= 0 && y < 200;
+}
 
-static int CGAOFFSET(int x, int y) { return (y & 1) * 8192 + (y >> 1) * 80 + (x >> 2); }
+static int CGAOFFSET(int x, int y) {
+  return (y & 1) * 8192 + (y >> 1) * 80 + (x >> 2);
+}
 
-static int CGASHIFT(int x) { return 6 - 2 * (x & 3); }
+static int CGASHIFT(int x) {
+  return 6 - 2 * (x & 3);
+}
 
 void INITGRAPH() {
   SETVIDEOMODE(VMODE_CGA);
@@ -20,11 +26,17 @@ void INITGRAPH() {
   GCOLOR = 3;
 }
 
-void CLOSEGRAPH() { SETVIDEOMODE(VMODE_TEXT); }
+void CLOSEGRAPH() {
+  SETVIDEOMODE(VMODE_TEXT);
+}
 
-void SETGCOLOR(int c) { GCOLOR = c & 3; }
+void SETGCOLOR(int c) {
+  GCOLOR = c & 3;
+}
 
-int GETGCOLOR() { return GCOLOR; }
+int GETGCOLOR() {
+  return GCOLOR;
+}
 
 void PUTPIXEL(int x, int y, int c) {
   if (!ONSCREEN(x, y)) return;

@@ -1,7 +1,7 @@
 // The platform's graphics library for programs that draw on the CGA 320 x 200 four-colour screen
-// themselves: it opens mode 04h with palette 1 (0 black, 1 light cyan, 2 light magenta, 3 white) and
-// draws straight into display memory, PC::CGAMEM. Coordinates are pixels, x 0-319 across, y 0-199
-// down, corners in any order; what falls outside the screen is not drawn.
+// themselves: it opens mode 04h with palette 1 (0 black, 1 light cyan, 2 light magenta, 3 white)
+// and draws straight into display memory, PC::CGAMEM. Coordinates are pixels, x 0-319 across, y
+// 0-199 down, corners in any order; what falls outside the screen is not drawn.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +25,9 @@ void GLINE(int x1, int y1, int x2, int y2);
 // The outline of the rectangle, corners included, in the drawing colour.
 void GRECTANGLE(int x1, int y1, int x2, int y2);
 
-// Image blocks: a 16-bit little-endian word width - 1, a word height - 1, then the rows from the top,
-// (width + 3) div 4 bytes a row, four pixels a byte with the leftmost in bits 7-6.
-// The bytes GETIMAGE writes for the rectangle.
+// Image blocks: a 16-bit little-endian word width - 1, a word height - 1, then the rows from the
+// top, (width + 3) div 4 bytes a row, four pixels a byte with the leftmost in bits 7-6. The bytes
+// GETIMAGE writes for the rectangle.
 int IMAGESIZE(int x1, int y1, int x2, int y2);
 // Save the rectangle into BUF (pixels off the screen are saved as 0).
 void GETIMAGE(int x1, int y1, int x2, int y2, uint8_t *buf);

@@ -1,0 +1,69 @@
+#include "focus/cgagrx.h"
+#include "focus/mk.h"
+#include "runtime/bioskeys.h"
+#include "runtime/graph.h"
+#include "runtime/timer.h"
+
+namespace MK {
+
+using CGAGRX::FILLBOX;
+
+PC::STR40 READGUESS() {
+  FILLBOX(0, 26, 319, 33, 0);
+  PC::STR40 T;
+  for (;;) {
+    // The cursor blinks, 100 ms on and 100 ms off, until a key comes.
+    int X = 8 * T.length();
+    FILLBOX(X, 26, X + 7, 33, 1);
+    bool shown = true;
+    uint32_t since = PC::MILLIS();
+    while (!PC::KEYPRESSED()) {
+      bool on = (PC::MILLIS() - since) / 100 % 2 == 0;
+      if (on != shown) {
+        FILLBOX(X, 26, X + 7, 33, on ? 1 : 0);
+        shown = on;
+      }
+    }
+    FILLBOX(X, 26, X + 7, 33, 0);
+    int K = GETKEY();
+    if (K < 128) K = uint8_t(PC::UPCASE(char(K)));
+    if (K == ' ' || (K >= 'A' && K <= 'Z') || K == '\'') {
+      if (T.length() < 38) {
+        PC::SETGCOLOR(3);
+        char C = char(K);
+        CGAGRX::TEXTAT(8 * T.length(), 26, std::string_view(&C, 1));
+        T += C;
+      }
+    } else if (K == 8) {
+      if (!T.empty()) PC::DELETE(T, T.length(), 1);
+    } else if (K == 13) {
+      return T;
+    } else if (K == 27) {
+      return PC::STR40(std::string_view(&ESCGUESS, 1));
+    } else if (K == 205) {
+      return PC::STR40(std::string_view(&ARROWGUESS, 1));
+    }
+  }
+}
+
+bool GUESSRIGHT(int P, std::string_view A) {
+  if (A.empty()) return false;
+  for (const char *W : WORDS[P])
+    if (W && PC::POS(W, A) > 0) return true;
+  return false;
+}
+
+void SHOWCLUE(int P) {
+  FILLBOX(0, 8, 319, 23, 0);
+  FILLBOX(0, 8, 319, 23, 2);
+  PC::SETGCOLOR(3);
+  CGAGRX::TEXTAT(0, 8, PC::CONCAT("Hint:  ", HINT1[P]));
+  CGAGRX::TEXTAT(0, 16, HINT2[P]);
+}
+
+void SHOWPLACE(int P) {
+  PC::SETGCOLOR(3);
+  CGAGRX::CENTERTEXT(16, FACT[P]);
+}
+
+} // namespace MK

@@ -1,0 +1,73 @@
+#include "focus/mk.h"
+
+namespace MK {
+
+// An answer is right when it holds one of its puzzle's words. "GREAT BRITAN" is the word as it
+// always stood; the right spelling is accepted beside it.
+const char *const WORDS[PUZZLES][MAXWORDS] = {
+    {"JAPAN", nullptr, nullptr},
+    {"FRANCE", nullptr, nullptr},
+    {"ENGLAND", "GREAT BRITAN", "GREAT BRITAIN"},
+    {"USA", "UNITED STATES", "AMERICA"},
+    {"USSR", "RUSSIA", "SOVIET"},
+    {"CHINA", nullptr, nullptr},
+    {"AUSTRALIA", nullptr, nullptr},
+    {"INDIA", nullptr, nullptr},
+    {"EGYPT", nullptr, nullptr},
+    {"NETHERLANDS", "HOLLAND", nullptr},
+    {"ITALY", nullptr, nullptr},
+    {"SPAIN", nullptr, nullptr},
+    {"COLOMBIA", nullptr, nullptr},
+    {"MEXICO", nullptr, nullptr},
+    {"PANAMA", nullptr, nullptr},
+};
+
+// The first line follows "Hint:  " on a 40-column row, so it holds at most 33 characters.
+const char *const HINT1[PUZZLES] = {
+    "This country's the home of sushi,", "Its capital is Paris. This tower",
+    "This clock can be seen from the",   "This statue was a gift from the",
+    "This church with onion domes",      "This wall was built long ago to",
+    "This opera house in Sydney looks",  "An emperor built this tomb of",
+    "The Pharaohs built these",          "This country has tulips, wooden",
+    "This bell tower in Pisa has been",  "The Romans built this aqueduct",
+    "This church stands on a bridge",    "The Maya built this step pyramid",
+    "Ships pass through these locks to",
+};
+
+const char *const HINT2[PUZZLES] = {
+    "kimonos and buildings like these.",
+    "was built for a world's fair in 1889.",
+    "Thames river.",
+    "French. It greets ships in New York.",
+    "stands in Red Square in Moscow.",
+    "keep out raiders from the north.",
+    "like sails on the harbour.",
+    "white marble for his wife in Agra.",
+    "structures here in ancient times.",
+    "shoes and windmills like this one.",
+    "leaning for over 800 years.",
+    "in Segovia. Its capital is Madrid.",
+    "over a deep canyon near Ecuador.",
+    "at Chichen Itza long ago.",
+    "go between the Atlantic and Pacific.",
+};
+
+const char *const FACT[PUZZLES] = {
+    "Pagodas are found in Japan.",
+    "The Eiffel Tower is in France.",
+    "Big Ben is in England.",
+    "The Statue of Liberty is in the USA.",
+    "St Basil's Cathedral is in Russia.",
+    "The Great Wall is in China.",
+    "The Sydney Opera House is in Australia.",
+    "The Taj Mahal is in India.",
+    "Pyramids are found in Egypt.",
+    "The Netherlands is famous for windmills.",
+    "The Leaning Tower of Pisa is in Italy.",
+    "The aqueduct of Segovia is in Spain.",
+    "Las Lajas Sanctuary is in Colombia.",
+    "Chichen Itza is in Mexico.",
+    "The Panama Canal is in Panama.",
+};
+
+} // namespace MK

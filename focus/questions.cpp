@@ -1,0 +1,54 @@
+#include "focus/cgagrx.h"
+#include "focus/mk.h"
+#include "runtime/bioskeys.h"
+#include "runtime/graph.h"
+#include "runtime/process.h"
+
+namespace MK {
+
+using CGAGRX::FILLBOX;
+using CGAGRX::TEXTAT;
+
+// Both halves of an extended key are taken, so that its scan code never reads as a character.
+int GETKEY() {
+  uint8_t K = uint8_t(PC::READKEY());
+  if (K == 0) return 128 + uint8_t(PC::READKEY());
+  return K;
+}
+
+bool YNBOX(int X, int Y, char D) {
+  char L = D;
+  int K;
+  do {
+    FILLBOX(X, Y, X + 23, Y + 7, 3);
+    PC::SETGCOLOR(0);
+    TEXTAT(X + 8, Y, std::string_view(&L, 1));
+    K = GETKEY();
+    if (K < 128) K = uint8_t(PC::UPCASE(char(K)));
+    if (K == 'Y' || K == 'N') L = char(K);
+  } while (K != 13);
+  return L == 'Y';
+}
+
+void QUITCHECK() {
+  PC::GETIMAGE(0, 168, 319, 199, SCREENBUFF);
+  FILLBOX(0, 168, 319, 199, 0);
+  PC::SETGCOLOR(3);
+  TEXTAT(0, 184, "Are you sure you want to quit?");
+  TEXTAT(0, 192, "Type Y or N, then press ENTER.");
+  if (YNBOX(248, 183, 'N')) {
+    PC::CLOSEGRAPH();
+    PC::HALT(0);
+  }
+  PC::PUTIMAGE(0, 168, SCREENBUFF);
+}
+
+void WAITGO() {
+  for (;;) {
+    int K = GETKEY();
+    if (K == 13) return;
+    if (K == 27) QUITCHECK();
+  }
+}
+
+} // namespace MK

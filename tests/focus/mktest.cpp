@@ -1,0 +1,135 @@
+#include "mktest.h"
+
+#include "runtime/bioskeys.h"
+#include "runtime/graph.h"
+
+#include <cstring>
+
+namespace MKTEST {
+
+namespace {
+
+std::vector<int> KEYS;
+size_t NEXTKEY = 0;
+std::function<void(double)> WATCH;
+uint64_t NOW = 0, IDLESINCE = 0; // microseconds
+
+void POLL() {
+  if (WATCH) WATCH(double(NOW) / 1000);
+  if (NEXTKEY < KEYS.size()) {
+    if (PC::HOST::KEYBUFFEREMPTY()) PC::HOST::PRESSKEY(KEYS[NEXTKEY++]);
+    IDLESINCE = NOW;
+    NOW += 100;
+    return;
+  }
+  NOW += 100;
+  if (NOW - IDLESINCE > 1000 * 1000) throw STARVED();
+}
+void WAIT(int ms) {
+  NOW += uint64_t(ms) * 1000;
+}
+void SOUND(int) {}
+uint32_t MILLIS() {
+  return uint32_t(NOW / 1000);
+}
+void FINISH() {}
+PC::HOST::BACKEND FEEDBACKEND = {POLL, WAIT, SOUND, MILLIS, FINISH};
+
+} // namespace
+
+void FEED(const std::vector<int> &keys, std::function<void(double)> onpoll) {
+  PC::HOST::ACTIVE = &FEEDBACKEND;
+  KEYS.clear();
+  NEXTKEY = 0;
+  WATCH = nullptr;
+  IDLESINCE = NOW;
+  // Whatever an earlier test left in the buffer, a half-read extended key among it.
+  PC::CLEARKEYBUFFER();
+  while (PC::KEYPRESSED()) PC::READKEY();
+  KEYS = keys;
+  NEXTKEY = 0;
+  WATCH = onpoll;
+  IDLESINCE = NOW;
+}
+
+std::vector<int> LINE(const std::string &text) {
+  std::vector<int> k(text.begin(), text.end());
+  k.push_back(HK_ENTER);
+  return k;
+}
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int> &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+int KEYSLEFT() {
+  return int(KEYS.size() - NEXTKEY);
+}
+
+uint8_t GLYPHROW(int c, int r) {
+  return c == ' ' ? 0 : uint8_t(c * 7 + r * 31 + 1);
+}
+
+void USETESTFONT() {
+  for (int c = 32; c < 128; c++)
+    for (int r = 0; r < 8; r++) CGAGRX::FONTBITS[(c - 32) * 8 + r] = GLYPHROW(c, r);
+}
+
+int PIXEL(int x, int y) {
+  return (PC::CGAMEM[(y % 2) * 8192 + (y / 2) * 80 + x / 4] >> (6 - 2 * (x % 4))) & 3;
+}
+
+void SETPIXEL(int x, int y, int c) {
+  uint8_t &b = PC::CGAMEM[(y % 2) * 8192 + (y / 2) * 80 + x / 4];
+  int s = 6 - 2 * (x % 4);
+  b = uint8_t((b & ~(3 << s)) | (c & 3) << s);
+}
+
+void PATTERN() {
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 320; x++) SETPIXEL(x, y, (x * 3 + y * 5 + (x / 7) * (y / 3)) & 3);
+}
+
+std::vector<uint8_t> SCREEN() {
+  std::vector<uint8_t> s(320 * 200);
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 320; x++) s[size_t(y * 320 + x)] = uint8_t(PIXEL(x, y));
+  return s;
+}
+
+std::string TEXTAT(int x, int y, int cells, int fg) {
+  std::string out;
+  for (int c = 0; c < cells; c++) {
+    uint8_t cell[8];
+    for (int r = 0; r < 8; r++) {
+      uint8_t b = 0;
+      for (int i = 0; i < 8; i++)
+        if (PIXEL(x + 8 * c + i, y + r) == fg) b = uint8_t(b | 0x80 >> i);
+      cell[r] = b;
+    }
+    char found = '?';
+    for (int ch = 32; ch < 128; ch++) {
+      bool same = true;
+      for (int r = 0; r < 8 && same; r++) same = GLYPHROW(ch, r) == cell[r];
+      if (same) {
+        found = char(ch);
+        break;
+      }
+    }
+    out += found;
+  }
+  return out;
+}
+
+void MKFIXTURE::SetUp() {
+  PC::INITGRAPH();
+  USETESTFONT();
+  std::memset(MK::PICSTORE, 0, sizeof MK::PICSTORE);
+  MK::TOTAL = 0;
+  MK::LASTPUZZLE = -1;
+  MK::LEVEL = 6;
+  FEED({});
+}
+
+} // namespace MKTEST
