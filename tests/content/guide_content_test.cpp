@@ -1,6 +1,8 @@
 // The Guide's texts on the disk: each must read as the Guide reads it and fit the screens it fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -246,6 +248,95 @@ TEST(GuidePrograms, PagesCarryTheLaunchDigitOfTheirProgram) {
     std::string title = QUOTED(t.HEADER[3 + d]);
     EXPECT_EQ(title.rfind(names[d], 0), 0u) << "list entry " << d << " is " << title;
   }
+}
+
+// The Guide's pictures as the screen shows them: one colour number per pixel, decoded from the
+// disk's packed files (the first line stored whole, then one copy-and-patch record per line).
+std::vector<int> UNPACKPICTURE(const std::string &DOSNAME) {
+  std::string pak = READFILE(std::string(QB_DISK_DIR) + "/" + DOSNAME);
+  std::vector<uint8_t> lines(801 * 40, 0);
+  size_t at = 0;
+  auto next = [&]() -> uint8_t {
+    EXPECT_LT(at, pak.size()) << DOSNAME << " ends inside a record";
+    return at < pak.size() ? uint8_t(pak[at++]) : 0;
+  };
+  for (int b = 0; b < 40; b++) lines[b] = next();
+  for (int n = 1; n <= 800; n++) {
+    unsigned ref = next();
+    ref |= unsigned(next()) << 8;
+    unsigned from = ref & 0x7FFF;
+    EXPECT_LT(from, unsigned(n)) << DOSNAME << " line " << n;
+    if (from >= unsigned(n)) from = 0;
+    std::copy_n(&lines[from * 40], 40, &lines[n * 40]);
+    if (ref & 0x8000) continue;
+    uint8_t mask[5];
+    for (uint8_t &m : mask) m = next();
+    for (int b = 0; b < 40; b++)
+      if (mask[b / 8] & (0x80 >> (b % 8))) lines[n * 40 + b] = next();
+  }
+  EXPECT_EQ(at, pak.size()) << DOSNAME << " holds bytes past its last record";
+  EXPECT_LE(pak.size(), 32000u) << "the load buffer holds 32000 bytes";
+  std::vector<int> colours(320 * 200, 0);
+  for (int plane = 0; plane < 4; plane++)
+    for (int y = 0; y < 200; y++)
+      for (int x = 0; x < 320; x++)
+        if (lines[(plane * 200 + y) * 40 + x / 8] & (0x80 >> (x % 8)))
+          colours[y * 320 + x] |= 1 << plane;
+  return colours;
+}
+
+struct AREA {
+  const char *NAME;
+  int X1, Y1, X2, Y2; // inclusive
+};
+
+// A box a pupil can point at: its outline is drawn in one colour on the area's very edge, and no
+// pixel just outside the area has that colour, so the box ends exactly where the area ends.
+void EXPECTBOXON(const std::vector<int> &PIC, const AREA &A) {
+  auto at = [&](int x, int y) { return PIC[y * 320 + x]; };
+  int edge = at(A.X1, A.Y1);
+  std::vector<std::string> faults;
+  auto check = [&](bool ok, const char *what, int x, int y) {
+    if (!ok && faults.size() < 5)
+      faults.push_back(std::string(what) + " at " + std::to_string(x) + "," + std::to_string(y));
+  };
+  for (int x = A.X1; x <= A.X2; x++) {
+    check(at(x, A.Y1) == edge && at(x, A.Y2) == edge, "outline broken", x, A.Y1);
+    check(A.Y1 == 0 || at(x, A.Y1 - 1) != edge, "outline colour above the area", x, A.Y1 - 1);
+    check(A.Y2 == 199 || at(x, A.Y2 + 1) != edge, "outline colour below the area", x, A.Y2 + 1);
+  }
+  for (int y = A.Y1; y <= A.Y2; y++) {
+    check(at(A.X1, y) == edge && at(A.X2, y) == edge, "outline broken", A.X1, y);
+    check(A.X1 == 0 || at(A.X1 - 1, y) != edge, "outline colour left of the area", A.X1 - 1, y);
+    check(A.X2 == 319 || at(A.X2 + 1, y) != edge, "outline colour right of the area", A.X2 + 1, y);
+  }
+  EXPECT_TRUE(faults.empty()) << A.NAME << ": " << faults[0];
+}
+
+void EXPECTBLACKFROM(const std::vector<int> &PIC, int ROW) {
+  int lit = 0;
+  for (int i = ROW * 320; i < 320 * 200; i++) lit += PIC[i] != 0;
+  EXPECT_EQ(lit, 0) << "pixels under the prompts from row " << ROW << " are not black";
+}
+
+TEST(GuidePictures, GuidePictureBoxesStandOnTheZones) {
+  std::vector<int> pic = UNPACKPICTURE("QBGuide.Pak");
+  const AREA zones[] = {{"programs", 28, 22, 189, 69},       {"letters", 194, 22, 292, 50},
+                        {"credits", 194, 55, 292, 69},       {"computer stuff", 0, 73, 189, 85},
+                        {"hand tutorial", 28, 90, 158, 105}, {"leave", 226, 90, 292, 105}};
+  for (const AREA &z : zones) EXPECTBOXON(pic, z);
+  EXPECTBLACKFROM(pic, 140);
+}
+
+TEST(GuidePictures, TutorialDinosaursBoxIsTheTarget) {
+  std::vector<int> pic = UNPACKPICTURE("QBHelp.Pak");
+  // The Hand's top-left corner must be at 0..145, 32..53 when ENTER is pressed.
+  EXPECTBOXON(pic, {"dinosaurs", 0, 32, 145, 53});
+  EXPECTBLACKFROM(pic, 138);
+}
+
+TEST(GuidePictures, TitleFitsTheLoadBuffer) {
+  UNPACKPICTURE("QBTitle.Pak");
 }
 
 } // namespace
