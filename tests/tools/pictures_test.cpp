@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -102,7 +103,8 @@ void WRITE(const std::string &PATH, png_uint_32 FORMAT, int W, int H,
 }
 
 TEST(PngRead, AlphaIsLaidOverBlackAndGreyIsExpanded) {
-  std::string dir = std::filesystem::temp_directory_path() / "qbtools_pngread";
+  std::string dir =
+      std::filesystem::temp_directory_path() / ("qbtools_pngread_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   WRITE(dir + "/rgba.png", PNG_FORMAT_RGBA, 3, 1,
         {255, 255, 255, 255, 255, 85, 255, 0, 10, 200, 30, 128});

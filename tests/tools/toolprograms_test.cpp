@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,8 +23,10 @@ class ToolPrograms : public testing::Test {
 protected:
   fs::path DIR;
   void SetUp() override {
+    // One folder per test and process: ctest runs tests of several builds side by side.
     DIR = fs::temp_directory_path() /
-          ("qbtools_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("qbtools_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(getpid()));
     fs::remove_all(DIR);
     fs::create_directories(DIR);
   }
