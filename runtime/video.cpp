@@ -106,17 +106,18 @@ void FRAMEINDICES(uint8_t *out) {
 const uint32_t *FRAMEPALETTE() { return MODE == VMODE_CGA ? CGARGB[CGAPAL] : EGARGB; }
 
 bool FRAMECHANGED() {
-  static uint8_t last[4000 + 32000 + 16384 + 2];
-  static bool first = true;
-  uint8_t now[sizeof last];
-  std::memcpy(now, TEXTMEM, 4000);
-  std::memcpy(now + 4000, EGAPLANES, 32000);
-  std::memcpy(now + 36000, CGAMEM, 16384);
-  now[52384] = uint8_t(MODE);
-  now[52385] = uint8_t(CGAPAL);
-  if (!first && std::memcmp(now, last, sizeof last) == 0) return false;
-  first = false;
-  std::memcpy(last, now, sizeof last);
+  static uint8_t lasttext[4000], lastega[4][8000], lastcga[16384];
+  static int lastmode = -1, lastpal = -1;
+  bool changed = MODE != lastmode || CGAPAL != lastpal;
+  if (MODE == VMODE_EGA) changed = changed || std::memcmp(lastega, EGAPLANES, sizeof lastega);
+  else if (MODE == VMODE_CGA) changed = changed || std::memcmp(lastcga, CGAMEM, sizeof lastcga);
+  else changed = changed || std::memcmp(lasttext, TEXTMEM, sizeof lasttext);
+  if (!changed) return false;
+  lastmode = MODE;
+  lastpal = CGAPAL;
+  std::memcpy(lasttext, TEXTMEM, sizeof lasttext);
+  std::memcpy(lastega, EGAPLANES, sizeof lastega);
+  std::memcpy(lastcga, CGAMEM, sizeof lastcga);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include "runtime/process.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -18,6 +20,7 @@ SDL_Window *WINDOW = nullptr;
 SDL_Renderer *RENDERER = nullptr;
 SDL_Texture *TEXTURE = nullptr;
 SDL_AudioDeviceID AUDIO = 0;
+int XFD = -1; // the X11 display connection, when the window is on X11
 std::atomic<int> TONEHZ{0};
 int AUDIORATE = 44100;
 bool FORCEPRESENT = true;
@@ -46,6 +49,11 @@ void AUDIOCALLBACK(void *, Uint8 *stream, int len) {
 void PRESENT() {
   static std::vector<uint8_t> idx(64000);
   static std::vector<uint32_t> rgb(64000);
+  static uint32_t lastlook = 0;
+  // Looking for changes at 200 frames a second is plenty, and keeps an idle program cheap.
+  uint32_t now = SDL_GetTicks();
+  if (!FORCEPRESENT && now - lastlook < 5) return;
+  lastlook = now;
   if (!FRAMECHANGED() && !FORCEPRESENT) return;
   FORCEPRESENT = false;
   FRAMEINDICES(idx.data());
@@ -170,35 +178,56 @@ bool HANDLE(const SDL_Event &e) {
   }
 }
 
-bool PUMP() {
+bool REPEATKEY() {
+  if (HELDKEY < 0 || !SDL_TICKS_PASSED(SDL_GetTicks(), NEXTREPEAT)) return false;
+  PRESSKEY(HELDKEY);
+  NEXTREPEAT = SDL_GetTicks() + uint32_t(TYPEMATICPERIOD());
+  return true;
+}
+
+// Handles the events already queued, without asking the window system for more.
+bool QUEUED() {
   bool got = false;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) got |= HANDLE(e);
-  if (HELDKEY >= 0 && SDL_TICKS_PASSED(SDL_GetTicks(), NEXTREPEAT)) {
-    PRESSKEY(HELDKEY);
-    NEXTREPEAT = SDL_GetTicks() + uint32_t(TYPEMATICPERIOD());
-    got = true;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) got |= HANDLE(e);
+  return REPEATKEY() || got;
+}
+
+// Blocks on the window system for up to MS milliseconds, then takes what came. On X11 the wait is
+// on the display connection itself, and SDL is asked for events only when something arrived (or
+// every 20 ms), which keeps a program that waits for a key at almost no CPU.
+bool BLOCK(int ms) {
+  if (XFD >= 0) {
+    static uint32_t lastpump = 0;
+    pollfd p = {XFD, POLLIN, 0};
+    int ready = ::poll(&p, 1, ms);
+    uint32_t now = SDL_GetTicks();
+    if (ready > 0 || now - lastpump >= 20) {
+      lastpump = now;
+      SDL_PumpEvents();
+    }
+    return QUEUED();
   }
-  return got;
+  SDL_Event e;
+  bool got = false;
+  if (SDL_WaitEventTimeout(&e, ms)) got = HANDLE(e);
+  return QUEUED() || got;
 }
 
 void POLL() {
-  if (PUMP()) return;
+  if (QUEUED()) return;
   PRESENT();
-  SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, 1)) HANDLE(e);
+  BLOCK(1);
 }
 
 void WAIT(int ms) {
   uint32_t end = SDL_GetTicks() + uint32_t(ms);
-  PUMP();
+  QUEUED();
   PRESENT();
   for (;;) {
     int left = int(end - SDL_GetTicks());
     if (left <= 0) break;
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, left < 10 ? left : 10)) HANDLE(e);
-    PUMP();
+    BLOCK(left < 10 ? left : 10);
   }
 }
 
@@ -242,6 +271,10 @@ void STARTSDL() {
   SDL_RenderSetLogicalSize(RENDERER, 320, 240);
   TEXTURE = SDL_CreateTexture(RENDERER, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 320,
                               200);
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (SDL_GetWindowWMInfo(WINDOW, &wm) && wm.subsystem == SDL_SYSWM_X11)
+    XFD = XConnectionNumber(wm.info.x11.display);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
