@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Look at the focus puzzle's pictures and screens the way the game shows them.
+
+  preview.py focus [--scale N] [--levels 6,3,0] SHEET.png PIC.png...
+                                           each picture thresholded (light = set bit) and shown at
+                                           every focus level (or the levels given), coarsest (6)
+                                           on the left, sharp (0) on the right; one picture per
+                                           row of the sheet, each pixel N x N
+  preview.py paksize PIC.png...            estimated size of the packed picture file (the game
+                                           reads only its first 16384 bytes)
+  preview.py cbf OUT.png SCREEN.png        a 320 x 200 screen mapped to the nearest of the four
+                                           colours of CGA palette 1, drawn twice the size
+
+The PNGs are the ones rsvg-convert renders, e.g.
+  rsvg-convert --width=152 --height=112 --background-color=black -o pic.png pic01_japan.svg
+Standard library only.
+"""
+import struct
+import sys
+import zlib
+
+WIDTH, HEIGHT = 152, 112
+ROWBYTES = 19
+PICSTRIDE = 2150
+STORE_ROWS, STORE_WIDTH = 808, 40
+FILE_LIMIT = 16384
+
+# Block width and height of each focus level, 0 (sharp) .. 6 (coarsest).
+LEVELS = [(1, 1), (2, 1), (2, 2), (4, 2), (4, 4), (8, 4), (8, 7)]
+
+PALETTE1 = [(0x00, 0x00, 0x00), (0x55, 0xFF, 0xFF), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0xFF)]
+
+
+def read_png(path):
+    """Returns (width, height, rows of (r, g, b) tuples); alpha is laid over black."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"{path}: not a PNG")
+    pos, idat, ihdr = 8, [], None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            ihdr = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+        pos += 12 + length
+    width, height, depth, ctype, _, _, interlace = ihdr
+    channels = {0: 1, 2: 3, 4: 2, 6: 4}.get(ctype)
+    if depth != 8 or channels is None or interlace:
+        sys.exit(f"{path}: only 8-bit grey/RGB/RGBA non-interlaced PNGs are read")
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * channels
+    prev = bytearray(stride)
+    rows = []
+    pos = 0
+    for _ in range(height):
+        ftype = raw[pos]
+        line = bytearray(raw[pos + 1:pos + 1 + stride])
+        pos += 1 + stride
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if ftype == 1:
+                line[i] = (line[i] + a) & 255
+            elif ftype == 2:
+                line[i] = (line[i] + b) & 255
+            elif ftype == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif ftype == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 255
+        prev = line
+        pixels = []
+        for x in range(width):
+            px = line[x * channels:(x + 1) * channels]
+            if channels == 1:
+                rgb, alpha = (px[0],) * 3, 255
+            elif channels == 2:
+                rgb, alpha = (px[0],) * 3, px[1]
+            elif channels == 3:
+                rgb, alpha = tuple(px), 255
+            else:
+                rgb, alpha = tuple(px[:3]), px[3]
+            pixels.append(tuple(v * alpha // 255 for v in rgb))
+        rows.append(pixels)
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in rows)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def picture_bits(path):
+    """The picture as rows of 0/1, light (luminance >= 128) = 1."""
+    width, height, rows = read_png(path)
+    if (width, height) != (WIDTH, HEIGHT):
+        sys.exit(f"{path}: {width} x {height}, wanted {WIDTH} x {HEIGHT}")
+    return [[1 if 0.299 * r + 0.587 * g + 0.114 * b >= 128 else 0 for (r, g, b) in row] for row in rows]
+
+
+def focused(bits, level):
+    """The mosaic of one level: every block takes the value of its top-left pixel."""
+    w, h = LEVELS[level]
+    return [[bits[y - y % h][x - x % w] for x in range(WIDTH)] for y in range(HEIGHT)]
+
+
+def sheet(out, paths, levels, scale):
+    gap, grey = 4, (0x55, 0x55, 0x55)
+    pw, ph = WIDTH * scale, HEIGHT * scale
+    sw = len(levels) * pw + (len(levels) + 1) * gap
+    sh = len(paths) * ph + (len(paths) + 1) * gap
+    canvas = [[grey] * sw for _ in range(sh)]
+    for n, path in enumerate(paths):
+        bits = picture_bits(path)
+        top = gap + n * (ph + gap)
+        for col, level in enumerate(levels):
+            left = gap + col * (pw + gap)
+            for y, row in enumerate(focused(bits, level)):
+                line = [(255, 255, 255) if v else (0, 0, 0) for v in row for _ in range(scale)]
+                for k in range(scale):
+                    canvas[top + y * scale + k][left:left + pw] = line
+    write_png(out, sw, sh, canvas)
+
+
+def packed_size(paths):
+    """Size of the picture file, in all and per picture, when every row is coded against the best
+    earlier row (which is the smallest coding there is). The bytes between pictures are never
+    drawn; they are counted as zeros."""
+    store = bytearray(STORE_ROWS * STORE_WIDTH)
+    for p, path in enumerate(paths):
+        bits = picture_bits(path)
+        for y, row in enumerate(bits):
+            for bx in range(ROWBYTES):
+                byte = 0
+                for k in range(8):
+                    byte = byte << 1 | row[bx * 8 + k]
+                store[p * PICSTRIDE + y * ROWBYTES + bx] = byte
+    rows = [int.from_bytes(store[r * STORE_WIDTH:(r + 1) * STORE_WIDTH], "big") for r in range(STORE_ROWS)]
+    ones = int.from_bytes(b"\x01" * STORE_WIDTH, "big")
+    size = STORE_WIDTH
+    each = [0] * 16
+    for r in range(1, STORE_ROWS):
+        best = STORE_WIDTH
+        for q in range(r):
+            d = rows[r] ^ rows[q]
+            if d == 0:
+                best = -1
+                break
+            d |= d >> 4
+            d |= d >> 2
+            d |= d >> 1
+            best = min(best, (d & ones).bit_count())
+        cost = 2 if best < 0 else 7 + best
+        size += cost
+        each[min(r * STORE_WIDTH // PICSTRIDE, 15)] += cost
+    return size, each[:len(paths)]
+
+
+def cbf(out, path):
+    width, height, rows = read_png(path)
+    counts = [0] * 4
+    canvas = []
+    for row in rows:
+        mapped = []
+        for px in row:
+            c = min(range(4), key=lambda i: sum((a - b) ** 2 for a, b in zip(px, PALETTE1[i])))
+            counts[c] += 1
+            mapped += [PALETTE1[c]] * 2
+        canvas += [mapped, list(mapped)]
+    write_png(out, width * 2, height * 2, canvas)
+    print(f"{path}: {width} x {height}; pixels of colours 0..3: {counts}")
+
+
+def main(argv):
+    if argv and argv[0] == "focus":
+        levels, scale, args = list(range(6, -1, -1)), 1, argv[1:]
+        while args and args[0].startswith("--"):
+            if args[0] == "--scale" and len(args) > 1:
+                scale, args = int(args[1]), args[2:]
+            elif args[0] == "--levels" and len(args) > 1:
+                levels, args = [int(v) for v in args[1].split(",")], args[2:]
+            else:
+                sys.exit(__doc__)
+        if len(args) < 2:
+            sys.exit(__doc__)
+        sheet(args[0], args[1:], levels, scale)
+    elif len(argv) >= 2 and argv[0] == "paksize":
+        size, each = packed_size(argv[1:])
+        for path, cost in zip(argv[1:], each):
+            print(f"{cost:6d}  {path}")
+        verdict = "fits" if size <= FILE_LIMIT else "TOO BIG"
+        print(f"{len(argv) - 1} pictures: about {size} bytes of {FILE_LIMIT} ({verdict})")
+    elif len(argv) == 3 and argv[0] == "cbf":
+        cbf(argv[1], argv[2])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
