@@ -130,4 +130,17 @@ TEST(UnpackPics, AShortFileGivesThePicturesAsFarAsItGoes) {
   EXPECT_EQ(ROW(store, ROWS - 1), std::vector<uint8_t>(40, 0));
 }
 
+TEST(Decoders, ArbitraryBytesStayInsideTheBuffers) {
+  // Whatever a damaged file holds, both decoders keep to their input and output.
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, uint8_t(seed >> 16); };
+  for (int round = 0; round < 200; round++) {
+    std::vector<uint8_t> file(size_t(round * 83 % 16385));
+    for (auto &b : file) b = next();
+    std::vector<uint8_t> screen(MK::SCREENSIZE), store(MK::PICSTORESIZE);
+    MK::UNPACKCBF(file.data(), int(file.size()), screen.data());
+    MK::UNPACKPICS(file.data(), int(file.size()), store.data());
+  }
+}
+
 } // namespace
