@@ -28,25 +28,36 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   return 0;
 }
 
+static void writefont(const uint8_t *data, size_t size) {
+  FILE *f = std::fopen("Default.Fnt", "wb");
+  if (!f) std::abort();
+  if (size) std::fwrite(data, 1, size, f);
+  std::fclose(f);
+}
+
+// The input as the font file, then the input repeated to a font's length, so that the engine
+// reaches the drawing with any glyphs without first having to grow an input to 1024 bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  if (size == 0) {
+  if (size > 4096) size = 4096;
+  if (size == 0)
     std::remove("Default.Fnt");
-  } else {
-    FILE *f = std::fopen("Default.Fnt", "wb");
-    if (!f) std::abort();
-    std::fwrite(data, 1, size > 4096 ? 4096 : size, f);
-    std::fclose(f);
-  }
+  else
+    writefont(data, size);
   int io = LOADFONT(FONT);
   if ((io == 0) != (size >= 1024)) __builtin_trap();
-  if (io != 0) return 0;
+  if (size == 0) return 0;
+  std::vector<uint8_t> tiled(1024 + size % 7);
+  for (size_t i = 0; i < tiled.size(); i++) tiled[i] = data[i % size];
+  writefont(tiled.data(), tiled.size());
+  if (LOADFONT(FONT) != 0) __builtin_trap();
   std::string all;
   for (int c = 1; c < 256; c++) all += char(c);
+  int x = tiled[1] - 128, y = tiled[2] - 60;
   for (int mode : {EGAMODE, CGAMODE}) {
     SETMODE(mode);
-    SETCOLOR(data[0], data[size - 1]);
+    SETCOLOR(tiled[0], tiled[3]);
     PRINT(0, 0, all);
-    PRINT(data[1] - 128, data[2] - 60, all);
+    PRINT(x, y, all);
     CENTER(192, all.substr(0, 40));
   }
   return 0;
