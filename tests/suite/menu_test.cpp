@@ -1,0 +1,99 @@
+// MENU as the Guide, the adventure and the mystery have it.
+#include "menutest.h"
+
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace MENUTEST;
+using SUITETEST::DIFFERENCE;
+
+namespace {
+
+const MENUCALL MOUSEQUESTION = CALL({"Use the Mouse?", "Yes", "No "});
+
+class MenuModes : public ::testing::TestWithParam<bool> {};
+
+} // namespace
+
+// The mouse question of the Guide and the mystery, to the pixel: the box from x 96 to 223 and y 64
+// to 113, the title at y 72, the items at 90 and 100, the highlight first on "Yes" (rows 89-98).
+TEST_P(MenuModes, TheMouseQuestionToThePixel) {
+  MENUCALL m = MOUSEQUESTION;
+  m.CGA = GetParam();
+  MENURESULT r = RUNMENU(m, "snap menu\nkey DOWN\nsnap down\nkey ENTER\n");
+  ASSERT_EQ(r.CODE, 0);
+  EXPECT_EQ(r.KEY, 13);
+  EXPECT_EQ(r.S, 2);
+  int white = m.CGA ? 3 : 15;
+
+  auto menu = HARNESS::READPGM(r.DIR + "/menu.pgm");
+  ASSERT_FALSE(menu.empty());
+  EXPECT_EQ(DIFFERENCE(menu, MENUPICTURE(m, 8, 0)), "");
+  // The Part's numbers, read off the snapshot itself.
+  auto outside = [&](int x, int y) {
+    return HARNESS::PIXEL(menu, x, y) == SUITETEST::PATTERNCOLOUR(x, y, m.CGA ? 4 : 16);
+  };
+  EXPECT_EQ(HARNESS::PIXEL(menu, 96, 64), white);
+  EXPECT_EQ(HARNESS::PIXEL(menu, 223, 113), white);
+  EXPECT_TRUE(outside(95, 64) && outside(224, 113) && outside(96, 63) && outside(223, 114));
+  EXPECT_EQ(HARNESS::READTEXT(menu, 104, 72, 14, 0), "Use the Mouse?");
+  int itemx = m.CGA ? 148 : 144;
+  EXPECT_EQ(HARNESS::READTEXT(menu, itemx, 90, 3, white), "Yes"); // inverted by the highlight
+  EXPECT_EQ(HARNESS::READTEXT(menu, itemx, 100, 3, 0), "No ");
+  EXPECT_EQ(HARNESS::PIXEL(menu, 100, 88), white);
+  EXPECT_EQ(HARNESS::PIXEL(menu, 100, 89), 0);
+  EXPECT_EQ(HARNESS::PIXEL(menu, 100, 98), 0);
+  EXPECT_EQ(HARNESS::PIXEL(menu, 100, 99), white);
+
+  // Down moves the highlight: the old band is taken away, the new one drawn.
+  EXPECT_EQ(DIFFERENCE(HARNESS::READPGM(r.DIR + "/down.pgm"), MENUPICTURE(m, 8, 1)), "");
+  // The menu stays on the screen with its last highlight; the colours are left black on white.
+  EXPECT_EQ(DIFFERENCE(r.SCREEN, MENUPICTURE(m, 8, 1)), "");
+  EXPECT_EQ(r.FC, 0);
+  EXPECT_EQ(r.BC, white);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MenuModes, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                           return i.param ? "CGA" : "EGA";
+                         });
+
+TEST(Menu, KeysAndTheEndsOfTheList) {
+  const std::string esc(1, char(27)), f1(1, char(187));
+  struct {
+    const char *SCRIPT;
+    std::string ECODE;
+    int KEY, S;
+    int HIGHLIGHT; // item index still inverted when MENU returns
+  } cases[] = {
+      {"key UP\nkey ENTER\n", "", 13, 1, 0},      // no wrap at the top
+      {"key DOWN x5\nkey ENTER\n", "", 13, 3, 2}, // nor at the bottom
+      {"key RIGHT\nkey RIGHT\nkey LEFT\nkey ENTER\n", "", 13, 2, 1},
+      {"key ESC\n", esc, 27, -1, 0},
+      {"key DOWN\nkey ESC\n", esc, 27, -1, 1},
+      {"key ESC\nkey DOWN\nkey ENTER\n", "", 13, 2, 1}, // not an exit key here: ignored
+      {"key a\nkey PGDN\nkey HOME\nkey ENTER\n", "", 13, 1, 0},
+      {"key DOWN\nkey F1\n", f1, 187, -1, 1},          // an extended key as an exit
+      {"key KP2\nkey KP2\nkey ENTER\n", "", 13, 3, 2}, // the keypad, whatever Num Lock was
+      {"typeahead DOWN\nkey ENTER\n", "", 13, 1, 0},   // keys typed before the menu are lost
+  };
+  for (auto &c : cases) {
+    MENUCALL m = CALL({"Cities", "Boston", "Denver", "Juneau"});
+    m.ECODE = c.ECODE;
+    MENURESULT r = RUNMENU(m, c.SCRIPT);
+    ASSERT_EQ(r.CODE, 0) << c.SCRIPT;
+    EXPECT_EQ(r.KEY, c.KEY) << c.SCRIPT;
+    EXPECT_EQ(r.S, c.S) << c.SCRIPT;
+    EXPECT_EQ(DIFFERENCE(r.SCREEN, MENUPICTURE(m, 8, c.HIGHLIGHT)), "") << c.SCRIPT;
+  }
+}
+
+// The box is as wide as the longest of title and items, each line centred on CX.
+TEST(Menu, TheWidestLineSetsTheBox) {
+  MENUCALL m = CALL({"Go", "Look around", "Quit"}, 100, 20);
+  MENURESULT r = RUNMENU(m, "key ENTER\n");
+  ASSERT_EQ(r.CODE, 0);
+  EXPECT_EQ(r.S, 1);
+  EXPECT_EQ(DIFFERENCE(r.SCREEN, MENUPICTURE(m, 8, 0)), "");
+}

@@ -1,0 +1,68 @@
+// MENU as the states database has it: a wider box, a box kept for new items, and the ends of the
+// list as exits for paging.
+#include "menutest.h"
+
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace MENUTEST;
+using SUITETEST::DIFFERENCE;
+
+TEST(MenuVariant, TheBoxIsFourPixelsWiderOnEachSide) {
+  for (bool cga : {false, true}) {
+    MENUCALL m = CALL({"Use the Mouse?", "Yes", "No "});
+    m.CGA = cga;
+    MENURESULT r = RUNMENU(m, "snap menu\nkey DOWN\nkey ENTER\n");
+    ASSERT_EQ(r.CODE, 0);
+    EXPECT_EQ(r.S, 2);
+    auto menu = HARNESS::READPGM(r.DIR + "/menu.pgm");
+    EXPECT_EQ(DIFFERENCE(menu, MENUPICTURE(m, 12, 0)), "") << (cga ? "CGA" : "EGA");
+    ASSERT_FALSE(menu.empty());
+    int white = cga ? 3 : 15;
+    EXPECT_EQ(HARNESS::PIXEL(menu, 92, 64), white);
+    EXPECT_EQ(HARNESS::PIXEL(menu, 227, 113), white);
+  }
+}
+
+// Without REDRAW the box and the title stay as they are: only the items and the highlight are
+// drawn.
+TEST(MenuVariant, WithoutRedrawOnlyTheItemsAreDrawn) {
+  MENUCALL m = CALL({"Entries", "Alabama", "Alaska"});
+  m.REDRAW = false;
+  MENURESULT r = RUNMENU(m, "key DOWN\nkey ENTER\n");
+  ASSERT_EQ(r.CODE, 0);
+  EXPECT_EQ(r.S, 2);
+  EXPECT_EQ(DIFFERENCE(r.SCREEN, MENUPICTURE(m, 12, 1)), "");
+  EXPECT_EQ(r.FC, 0);
+  EXPECT_EQ(r.BC, 15);
+}
+
+TEST(MenuVariant, TheEndsOfTheListPageWhenAsked) {
+  const std::string esc(1, char(27));
+  struct {
+    const char *SCRIPT;
+    bool SE;
+    int KEY, S;
+    int HIGHLIGHT;
+  } cases[] = {
+      {"key UP\n", true, 201, -1, 0}, // above the first: Page Up
+      {"key LEFT\n", true, 201, -1, 0},
+      {"key DOWN\nkey DOWN\nkey DOWN\n", true, 209, 3, 2}, // below the last: Page Down
+      {"key DOWN\nkey UP\nkey DOWN\nkey RIGHT\nkey RIGHT\n", true, 209, 3, 2},
+      {"key DOWN\nkey ENTER\n", true, 13, 2, 1},
+      {"key DOWN\nkey ESC\n", true, 27, -1, 1},
+      {"key UP\nkey ENTER\n", false, 13, 1, 0}, // without SE the ends hold
+      {"key DOWN x4\nkey ENTER\n", false, 13, 3, 2},
+  };
+  for (auto &c : cases) {
+    MENUCALL m = CALL({"Titles", "Alabama", "Alaska", "Arizona"});
+    m.ECODE = esc;
+    m.SE = c.SE;
+    MENURESULT r = RUNMENU(m, c.SCRIPT);
+    ASSERT_EQ(r.CODE, 0) << c.SCRIPT;
+    EXPECT_EQ(r.KEY, c.KEY) << c.SCRIPT;
+    EXPECT_EQ(r.S, c.S) << c.SCRIPT;
+    EXPECT_EQ(DIFFERENCE(r.SCREEN, MENUPICTURE(m, 12, c.HIGHLIGHT)), "") << c.SCRIPT;
+  }
+}
