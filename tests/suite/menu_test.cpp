@@ -97,3 +97,14 @@ TEST(Menu, TheWidestLineSetsTheBox) {
   EXPECT_EQ(r.S, 1);
   EXPECT_EQ(DIFFERENCE(r.SCREEN, MENUPICTURE(m, 8, 0)), "");
 }
+
+// No program offers a menu without items; such a menu shows its title, highlights nothing and
+// gives S = 0 on ENTER.
+TEST(Menu, WithoutItems) {
+  MENUCALL m = CALL({"Nothing here"});
+  MENURESULT r = RUNMENU(m, "key DOWN\nkey UP\nkey ENTER\n");
+  ASSERT_EQ(r.CODE, 0);
+  EXPECT_EQ(r.KEY, 13);
+  EXPECT_EQ(r.S, 0);
+  EXPECT_EQ(DIFFERENCE(r.SCREEN, MENUPICTURE(m, 8, -1)), "");
+}

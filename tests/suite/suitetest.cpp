@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,10 +16,30 @@ namespace fs = std::filesystem;
 
 namespace SUITETEST {
 
+namespace {
+
+std::string DRIVEPREFIX() {
+  return std::string(QB_BINARY_DIR) + "/testruns/suite-" + std::to_string(getpid()) + "-";
+}
+
+// The drive folders of a test program are removed when all its tests passed, and kept for a look
+// when one failed. A child never gets here: it ends with _exit.
+class REMOVEDRIVES : public ::testing::Environment {
+  void TearDown() override {
+    if (!::testing::UnitTest::GetInstance()->Passed()) return;
+    std::error_code ec;
+    std::string prefix = DRIVEPREFIX();
+    for (auto &e : fs::directory_iterator(std::string(QB_BINARY_DIR) + "/testruns", ec))
+      if (e.path().string().compare(0, prefix.size(), prefix) == 0) fs::remove_all(e.path(), ec);
+  }
+};
+::testing::Environment *const CLEANUP = ::testing::AddGlobalTestEnvironment(new REMOVEDRIVES);
+
+} // namespace
+
 std::string FRESHDRIVE() {
   static int n = 0;
-  std::string dir = std::string(QB_BINARY_DIR) + "/testruns/suite-" + std::to_string(getpid()) +
-                    "-" + std::to_string(n++);
+  std::string dir = DRIVEPREFIX() + std::to_string(n++);
   fs::remove_all(dir);
   fs::create_directories(dir);
   for (const char *f :
