@@ -166,6 +166,8 @@ int CLOSEFILE(DOSFILE &f) {
 int CREATEFILE(std::string_view name) {
   if (HOST::DISKFAULT) return HOST::DISKFAULT;
   int fd = open(HOSTNAME(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // A folder that refuses writes is the host's write-protected disk.
+  if (fd < 0 && (errno == EACCES || errno == EPERM)) return IO_WRITEPROTECTED;
   if (fd < 0) return IOCODE(errno);
   return close(fd) == 0 ? IO_OK : IOCODE(errno);
 }

@@ -31,6 +31,8 @@ void START(int argc, char **argv, const char *title) {
   else HOST::STARTSDL();
 }
 
+void HOSTWARNING(const char *text) { std::fprintf(stderr, "%s: %s\n", HOST::TITLE.c_str(), text); }
+
 void HALT(int code) {
   SETVIDEOMODE(VMODE_TEXT);
   if (HOST::ACTIVE) {

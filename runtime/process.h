@@ -10,6 +10,8 @@ void START(int argc, char **argv, const char *title);
 [[noreturn]] void HALT(int code);
 // The run time's error exit: one error line, the error number as exit code.
 [[noreturn]] void RUNERROR(int code);
+// One line on stderr about something the program itself passes over in silence.
+void HOSTWARNING(const char *text);
 // Shorthand for loaders: RUNERROR(io) unless io is 0.
 inline void CHECKIO(int io) {
   if (io != 0) RUNERROR(io);

@@ -1,6 +1,7 @@
 #include "suite/qbunit.h"
 
 #include "runtime/dosfile.h"
+#include "runtime/process.h"
 
 namespace QBUNIT {
 
@@ -23,7 +24,12 @@ uint8_t CHECKBUFF[87];
 void LOADICON(std::string_view INAME, uint8_t *BPTR, int SIZE) {
   PC::STR8 NAME = INAME;
   PC::DOSFILE F;
-  if (PC::OPENRECORDS(F, PC::CONCAT(NAME, ".Icn")) != PC::IO_OK) return;
+  PC::STR12 FNAME = PC::CONCAT(NAME, ".Icn");
+  if (PC::OPENRECORDS(F, FNAME) != PC::IO_OK) {
+    // The unit goes on without the picture, as the original did; the host says which file it was.
+    PC::HOSTWARNING(PC::CONCAT("missing icon file ", FNAME).str().c_str());
+    return;
+  }
   uint8_t AREA[128 * 128];
   int RECORDS = 0, BYTES = 0;
   PC::BLOCKREAD(F, AREA, 128, RECORDS, &BYTES);

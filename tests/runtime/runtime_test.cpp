@@ -239,3 +239,20 @@ TEST(DosFiles, NamesIgnoreCaseAndRecordsDeliverThePartialLast) {
   EXPECT_EQ(fs::file_size(dir + "/WriteOff.Tst"), 0u);
   EXPECT_GT(PC::DISKSIZE(), 0);
 }
+
+TEST(DosFiles, AFolderThatRefusesWritesIsAWriteProtectedDisk) {
+  std::string dir = std::string(QB_BINARY_DIR) + "/testruns/readonly-" + std::to_string(getpid());
+  fs::create_directories(dir);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  { std::ofstream("QBTitle.Pak") << "x"; }
+  // Root ignores permission bits; an immutable folder refuses it too.
+  bool locked = std::system(("chattr +i " + dir + " 2>/dev/null").c_str()) == 0;
+  if (!locked) fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  int io = PC::CREATEFILE("WriteOff.Tst");
+  bool found = PC::FINDFILE("qbtitle.pak");
+  if (locked) (void)std::system(("chattr -i " + dir).c_str());
+  fs::permissions(dir, fs::perms::owner_all);
+  if (!locked && geteuid() == 0) GTEST_SKIP() << "no way to make a folder refuse root's writes";
+  EXPECT_EQ(io, 150);
+  EXPECT_TRUE(found);
+}

@@ -149,8 +149,13 @@ TEST_F(INDRIVE, LoadIconNeverWritesPastItsBuffer) {
 TEST_F(INDRIVE, AMissingIconFileLeavesTheBufferAsItWas) {
   uint8_t buff[87];
   std::fill(std::begin(buff), std::end(buff), uint8_t(0x5A));
+  testing::internal::CaptureStderr();
   QBUNIT::LOADICON("Nothing", buff);
+  std::string warning = testing::internal::GetCapturedStderr();
   for (uint8_t b : buff) ASSERT_EQ(b, 0x5A);
+  // One line from the host names the file.
+  EXPECT_NE(warning.find("Nothing.Icn"), std::string::npos) << warning;
+  EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1);
 }
 
 // Start-up fills the eleven buffers from the disk's icon files; both write-protect buffers come
