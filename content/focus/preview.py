@@ -13,7 +13,7 @@
 
 The PNGs are the ones rsvg-convert renders, e.g.
   rsvg-convert --width=152 --height=112 --background-color=black -o pic.png pic01_japan.svg
-Standard library only.
+(the build leaves its own under <build>/rendered/content/focus/). Standard library only.
 """
 import struct
 import sys
@@ -138,9 +138,10 @@ def sheet(out, paths, levels, scale):
 
 def packed_size(paths):
     """Size of the picture file, in all and per picture, when every row is coded against the best
-    earlier row (which is the smallest coding there is). The bytes between pictures are never
-    drawn; they are counted as zeros."""
+    earlier row (the smallest coding there is). The bytes between pictures are never drawn, so
+    they are taken to be whatever the chosen row holds there."""
     store = bytearray(STORE_ROWS * STORE_WIDTH)
+    care = bytearray(STORE_ROWS * STORE_WIDTH)
     for p, path in enumerate(paths):
         bits = picture_bits(path)
         for y, row in enumerate(bits):
@@ -149,22 +150,30 @@ def packed_size(paths):
                 for k in range(8):
                     byte = byte << 1 | row[bx * 8 + k]
                 store[p * PICSTRIDE + y * ROWBYTES + bx] = byte
-    rows = [int.from_bytes(store[r * STORE_WIDTH:(r + 1) * STORE_WIDTH], "big") for r in range(STORE_ROWS)]
+                care[p * PICSTRIDE + y * ROWBYTES + bx] = 1
     ones = int.from_bytes(b"\x01" * STORE_WIDTH, "big")
+
+    def word(buf, r):
+        return int.from_bytes(buf[r * STORE_WIDTH:(r + 1) * STORE_WIDTH], "big")
+
+    rows = [word(store, 0)]
     size = STORE_WIDTH
     each = [0] * 16
     for r in range(1, STORE_ROWS):
-        best = STORE_WIDTH
-        for q in range(r):
-            d = rows[r] ^ rows[q]
-            if d == 0:
-                best = -1
-                break
+        line, mask = word(store, r), word(care, r) * 0xFF
+        best, bestref = STORE_WIDTH + 1, 0
+        for q, ref in enumerate(rows):
+            d = (line ^ ref) & mask
             d |= d >> 4
             d |= d >> 2
             d |= d >> 1
-            best = min(best, (d & ones).bit_count())
-        cost = 2 if best < 0 else 7 + best
+            count = (d & ones).bit_count()
+            if count < best:
+                best, bestref = count, ref
+                if count == 0:
+                    break
+        rows.append((line & mask) | (bestref & ~mask))
+        cost = 2 if best == 0 else 7 + best
         size += cost
         each[min(r * STORE_WIDTH // PICSTRIDE, 15)] += cost
     return size, each[:len(paths)]
