@@ -1,0 +1,215 @@
+#include "guidetest.h"
+
+#include "graphics/minigrx.h"
+#include "harness.h"
+#include "input/mouse.h"
+#include "runtime/bioskeys.h"
+#include "runtime/video.h"
+#include "suite/qbunit.h"
+
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
+namespace QBGTEST {
+
+namespace {
+
+constexpr uint64_t POLLSTEP = 100;    // microseconds
+constexpr uint64_t SETTLE = 2000;     // the program answers an event within 2 ms of polling
+constexpr uint64_t IDLEEND = 1000000; // a second of polls with nothing left to take
+
+EVENTS FED;
+size_t NEXT = 0;
+uint64_t NOW = 0, LASTTAKEN = 0, IDLESINCE = 0;
+std::vector<std::vector<uint8_t>> CAPTURED;
+
+void POLL() {
+  NOW += POLLSTEP;
+  if (NEXT < FED.size()) {
+    if (NOW < LASTTAKEN + SETTLE) return;
+    // A key waits until the program has read the one before.
+    if (FED[NEXT].KIND == EVENT::KEY && !PC::HOST::KEYBUFFEREMPTY()) return;
+    const EVENT &e = FED[NEXT++];
+    switch (e.KIND) {
+    case EVENT::KEY:
+      PC::HOST::PRESSKEY(e.A);
+      break;
+    case EVENT::MOVE:
+      PC::HOST::MOUSEXPOS = 2 * e.A;
+      PC::HOST::MOUSEYPOS = e.B;
+      break;
+    case EVENT::BUTTONS:
+      if (e.B)
+        PC::HOST::MOUSEBUTTONS |= e.A;
+      else
+        PC::HOST::MOUSEBUTTONS &= ~e.A;
+      break;
+    case EVENT::SNAP:
+      CAPTURED.push_back(SCREEN());
+      break;
+    }
+    LASTTAKEN = IDLESINCE = NOW;
+    return;
+  }
+  if (NOW - IDLESINCE > IDLEEND) throw STARVED();
+}
+void WAIT(int ms) {
+  NOW += uint64_t(ms) * 1000;
+}
+void SOUND(int) {}
+uint32_t MILLIS() {
+  return uint32_t(NOW / 1000);
+}
+void FINISH() {}
+PC::HOST::BACKEND FEEDBACKEND = {POLL, WAIT, SOUND, MILLIS, FINISH};
+
+} // namespace
+
+EVENTS KEYS(int hostkey, int n) {
+  return EVENTS(size_t(n), EVENT{EVENT::KEY, hostkey});
+}
+EVENTS MOVE(int x, int y) {
+  return {EVENT{EVENT::MOVE, x, y}};
+}
+EVENTS PRESS(int buttons) {
+  return {EVENT{EVENT::BUTTONS, buttons, 1}};
+}
+EVENTS RELEASE(int buttons) {
+  return {EVENT{EVENT::BUTTONS, buttons, 0}};
+}
+EVENTS CLICK(int buttons) {
+  return PRESS(buttons) + RELEASE(buttons);
+}
+EVENTS SNAP() {
+  return {EVENT{EVENT::SNAP}};
+}
+EVENTS operator+(EVENTS a, const EVENTS &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+void FEED(const EVENTS &events) {
+  PC::HOST::ACTIVE = &FEEDBACKEND;
+  // Whatever an earlier feed left in the buffer, a half-read extended key among it.
+  PC::CLEARKEYBUFFER();
+  while (PC::KEYPRESSED()) PC::READKEY();
+  FED = events;
+  NEXT = 0;
+  CAPTURED.clear();
+  LASTTAKEN = IDLESINCE = NOW;
+}
+
+int EVENTSLEFT() {
+  return int(FED.size() - NEXT);
+}
+const std::vector<std::vector<uint8_t>> &SNAPS() {
+  return CAPTURED;
+}
+uint32_t NOWMS() {
+  return uint32_t(NOW / 1000);
+}
+
+void MOUSEDRIVER(bool present) {
+  PC::HOST::MOUSEPRESENT = present;
+  PC::HOST::MOUSEBUTTONS = 0;
+  MOUSE::START();
+  QBG::USEMOUSE = present;
+}
+
+int PIXEL(int x, int y) {
+  int c = 0;
+  for (int k = 0; k < 4; k++)
+    if (PC::EGAPLANES[k][y * 40 + x / 8] & (0x80 >> (x % 8))) c |= 1 << k;
+  return c;
+}
+
+int PIXEL(const std::vector<uint8_t> &screen, int x, int y) {
+  return screen[size_t(y) * 320 + size_t(x)];
+}
+
+std::vector<uint8_t> SCREEN() {
+  std::vector<uint8_t> s(320 * 200);
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 320; x++) s[size_t(y) * 320 + size_t(x)] = uint8_t(PIXEL(x, y));
+  return s;
+}
+
+void PATTERN() {
+  for (int k = 0; k < 4; k++)
+    for (int i = 0; i < 8000; i++) PC::EGAPLANES[k][i] = uint8_t(i * (k + 3) + (i / 40) * 7 + k);
+}
+
+std::string TEXTAT(const std::vector<uint8_t> &screen, int x, int y, int cells, int fg, int bg) {
+  std::string out;
+  for (int c = 0; c < cells; c++) {
+    uint8_t cell[8];
+    bool clean = true;
+    for (int r = 0; r < 8; r++) {
+      uint8_t b = 0;
+      for (int i = 0; i < 8; i++) {
+        int p = PIXEL(screen, x + 8 * c + i, y + r);
+        if (p == fg)
+          b = uint8_t(b | 0x80 >> i);
+        else if (p != bg)
+          clean = false;
+      }
+      cell[r] = b;
+    }
+    char found = '?';
+    for (int ch = 0; ch < 128 && clean; ch++)
+      if (std::memcmp(MINIGRX::FONT + 8 * ch, cell, 8) == 0) {
+        found = char(ch);
+        break;
+      }
+    out += found;
+  }
+  return out;
+}
+
+std::string TEXTAT(int x, int y, int cells, int fg, int bg) {
+  return TEXTAT(SCREEN(), x, y, cells, fg, bg);
+}
+
+bool CENTRED(const std::vector<uint8_t> &screen, int y, const std::string &text, int fg, int bg) {
+  return TEXTAT(screen, CENTERX(int(text.size())), y, int(text.size()), fg, bg) == text;
+}
+
+void WRITETEXT(const std::string &name, const std::vector<std::string> &lines) {
+  std::ofstream f(name, std::ios::binary);
+  for (auto &l : lines) f << l << "\r\n";
+}
+
+void REMOVEFILE(const std::string &name) {
+  unlink(name.c_str());
+}
+
+void SMALLHAND() {
+  uint8_t *h = QBUNIT::HANDBUFF;
+  std::memset(h, 0, sizeof QBUNIT::HANDBUFF);
+  h[0] = 2;
+  h[1] = 14;
+  for (int r = 0; r < 14; r++) {
+    h[2 + 2 * r] = 0xC0;     // black outline on the left
+    h[2 + 2 * r + 1] = 0x03; // and on the right
+    h[2 + 28 + 2 * r] = 0x3F;
+    h[2 + 28 + 2 * r + 1] = 0xFC;
+  }
+}
+
+void GUIDEFIXTURE::SetUp() {
+  static std::string dir = HARNESS::FRESHDISK("guide-unit");
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  FEED({});
+  PC::HOST::OPT.EGA = true;
+  PC::HOST::DISKFAULT = 0;
+  MOUSEDRIVER(false);
+  QBUNIT::START();
+  QBG::INITIALIZE();
+  QBG::KEY = 0;
+  QBG::PAGE = 0;
+  QBG::HS = 0;
+  QBG::NUMLINES = -1;
+}
+
+} // namespace QBGTEST

@@ -1,0 +1,196 @@
+// The Hand: its moves by the keys and their bounds, blocked keys, the mouse, and the screen it
+// leaves behind.
+#include "guidetest.h"
+
+#include "graphics/minigrx.h"
+#include "suite/qbunit.h"
+
+namespace {
+
+using namespace QBGTEST;
+
+class Hand : public GUIDEFIXTURE {};
+
+const char ENTERONLY[] = "\r";
+const char ENTERESCAPE[] = "\r\x1b";
+
+void PLACE(int x, int y) {
+  QBG::HX = int16_t(x);
+  QBG::HY = int16_t(y);
+}
+
+TEST_F(Hand, KeysMoveByFourAndStayOnTheScreen) {
+  struct CASE {
+    const char *what;
+    int x, y;
+    EVENTS keys;
+    int hx, hy;
+  } cases[] = {
+      {"Home", 100, 100, KEYS(HK_HOME), 96, 96},
+      {"Up", 100, 100, KEYS(HK_UP), 100, 96},
+      {"Page Up", 100, 100, KEYS(HK_PGUP), 104, 96},
+      {"Left", 100, 100, KEYS(HK_LEFT), 96, 100},
+      {"Right", 100, 100, KEYS(HK_RIGHT), 104, 100},
+      {"End", 100, 100, KEYS(HK_END), 96, 104},
+      {"Down", 100, 100, KEYS(HK_DOWN), 100, 104},
+      {"Page Down", 100, 100, KEYS(HK_PGDN), 104, 104},
+      {"the keypad without Num Lock", 100, 100, KEYS(PC::HOST::HK_KP0 + 9), 104, 96},
+      {"100 times Right from 0 stops at 292", 0, 160, KEYS(HK_RIGHT, 100), 292, 160},
+      {"Down stops at 188", 0, 160, KEYS(HK_DOWN, 10), 0, 188},
+      {"Home at the corner stays there", 0, 0, KEYS(HK_HOME), 0, 0},
+      {"Up and Left stop at 0", 2, 3, KEYS(HK_UP) + KEYS(HK_LEFT), 0, 0},
+      {"Page Up at the top right corner stays there", 292, 0, KEYS(HK_PGUP), 292, 0},
+      {"End at the bottom left corner stays there", 0, 188, KEYS(HK_END), 0, 188},
+      {"Page Down at the bottom right corner stays there", 292, 188, KEYS(HK_PGDN), 292, 188},
+      {"other keys leave it where it is", 100, 100, KEYS('x') + KEYS(HK_F1) + KEYS(HK_ESC), 100,
+       100},
+  };
+  for (auto &c : cases) {
+    PLACE(c.x, c.y);
+    FEED(c.keys + KEYS(HK_ENTER));
+    EXPECT_TRUE(RUNS([] { QBG::MOVEKEYBOARD(ENTERONLY, ""); })) << c.what;
+    EXPECT_EQ(QBG::HX, c.hx) << c.what;
+    EXPECT_EQ(QBG::HY, c.hy) << c.what;
+    EXPECT_EQ(QBG::KEY, QBG::KENTER) << c.what;
+  }
+}
+
+TEST_F(Hand, EndsOnlyOnItsKeysAndComparesThemExactly) {
+  PLACE(100, 100);
+  FEED(KEYS('y') + KEYS(HK_ESC) + KEYS('Y'));
+  EXPECT_TRUE(RUNS([] { QBG::MOVEKEYBOARD("Y", ""); }));
+  EXPECT_EQ(QBG::KEY, 'Y');
+  EXPECT_EQ(EVENTSLEFT(), 0);
+}
+
+TEST_F(Hand, BlockedKeysNeitherMoveNorEndNorRedraw) {
+  PLACE(100, 100);
+  MINIGRX::CLS();
+  PATTERN();
+  // ENTER is blocked although it would end the move; ESC ends it.
+  const char block[] = {QBG::KUP, QBG::KENTER, 0};
+  FEED(SNAP() + KEYS(HK_UP) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC));
+  EXPECT_TRUE(RUNS([&] { QBG::MOVEKEYBOARD(ENTERESCAPE, block); }));
+  EXPECT_EQ(QBG::KEY, QBG::KESC);
+  EXPECT_EQ(QBG::HX, 100);
+  EXPECT_EQ(QBG::HY, 100);
+  ASSERT_EQ(SNAPS().size(), 2u);
+  EXPECT_EQ(SNAPS()[0], SNAPS()[1]);
+}
+
+TEST_F(Hand, IsDrawnOverItsSaveRectangleAndTakenAwayOnReturn) {
+  SMALLHAND();
+  PATTERN();
+  std::vector<uint8_t> before = SCREEN();
+  PLACE(101, 50);
+  FEED(SNAP() + KEYS(HK_RIGHT, 3) + KEYS(HK_DOWN, 2) + SNAP() + KEYS(HK_ENTER));
+  EXPECT_TRUE(RUNS([] { QBG::MOVEKEYBOARD(ENTERONLY, ""); }));
+  EXPECT_EQ(SCREEN(), before);
+  ASSERT_EQ(SNAPS().size(), 2u);
+  // While it waits the Hand covers its icon's pixels and nothing else.
+  const int at[2][2] = {{101, 50}, {113, 58}};
+  for (int s = 0; s < 2; s++)
+    for (int y = 0; y < 200; y++)
+      for (int x = 0; x < 320; x++) {
+        int ix = x - at[s][0], iy = y - at[s][1];
+        bool inicon = ix >= 0 && ix < 16 && iy >= 0 && iy < 14;
+        int want = !inicon ? PIXEL(before, x, y) : (ix < 2 || ix >= 14) ? 0 : 15;
+        ASSERT_EQ(PIXEL(SNAPS()[s], x, y), want) << "snap " << s << " at " << x << "," << y;
+      }
+}
+
+TEST_F(Hand, MouseDrawsItOnePixelLowerThanTheKeys) {
+  MINIGRX::CLS();
+  PLACE(120, 80);
+  FEED(SNAP() + KEYS(HK_ENTER));
+  EXPECT_TRUE(RUNS([] { QBG::MOVEKEYBOARD(ENTERONLY, ""); }));
+  ASSERT_EQ(SNAPS().size(), 1u);
+  std::vector<uint8_t> bykeys = SNAPS()[0];
+  MOUSEDRIVER(true);
+  PC::HOST::MOUSEXPOS = 240;
+  PC::HOST::MOUSEYPOS = 80;
+  FEED(SNAP() + CLICK(1));
+  EXPECT_TRUE(RUNS([] { QBG::MOVEMOUSE(); }));
+  ASSERT_EQ(SNAPS().size(), 1u);
+  const std::vector<uint8_t> &bymouse = SNAPS()[0];
+  int drawn = 0;
+  for (int y = 0; y < 199; y++)
+    for (int x = 0; x < 320; x++) {
+      ASSERT_EQ(PIXEL(bymouse, x, y + 1), PIXEL(bykeys, x, y)) << x << "," << y;
+      drawn += PIXEL(bykeys, x, y) != 0;
+    }
+  EXPECT_GT(drawn, 20);
+  EXPECT_EQ(PIXEL(bymouse, 121, 80), 0);
+}
+
+TEST_F(Hand, MousePositionIsHalfTheDriversAcrossAndKeptOnTheScreen) {
+  MOUSEDRIVER(true);
+  struct CASE {
+    int x, y, hx, hy;
+  } cases[] = {{0, 0, 0, 0}, {150, 90, 150, 90}, {292, 188, 292, 188}, {319, 199, 292, 188}};
+  for (auto &c : cases) {
+    FEED(MOVE(c.x, c.y));
+    EXPECT_TRUE(RUNS([] {
+      for (int i = 0; i < 100; i++) QBG::READPOSITION();
+    }));
+    EXPECT_EQ(QBG::HX, c.hx) << c.x;
+    EXPECT_EQ(QBG::HY, c.hy) << c.y;
+  }
+}
+
+TEST_F(Hand, MouseButtonsEndTheMoveAndTheRightOneWins) {
+  MOUSEDRIVER(true);
+  struct CASE {
+    const char *what;
+    EVENTS events;
+    char key;
+    int hx, hy;
+  } cases[] = {
+      {"left", MOVE(40, 30) + CLICK(1), QBG::KENTER, 40, 30},
+      {"right", MOVE(40, 30) + CLICK(2), QBG::KESC, 40, 30},
+      {"both", MOVE(40, 30) + CLICK(3), QBG::KESC, 40, 30},
+      {"left, then right while it is held", MOVE(40, 30) + PRESS(1) + PRESS(2) + RELEASE(3),
+       QBG::KENTER, 40, 30},
+      {"the position after the release counts",
+       MOVE(40, 30) + PRESS(1) + MOVE(200, 150) + RELEASE(1), QBG::KENTER, 200, 150},
+  };
+  for (auto &c : cases) {
+    PLACE(0, 160);
+    FEED(c.events);
+    EXPECT_TRUE(RUNS([] { QBG::MOVEMOUSE(); })) << c.what;
+    EXPECT_EQ(QBG::KEY, c.key) << c.what;
+    EXPECT_EQ(QBG::HX, c.hx) << c.what;
+    EXPECT_EQ(QBG::HY, c.hy) << c.what;
+    EXPECT_EQ(EVENTSLEFT(), 0) << c.what;
+  }
+}
+
+TEST_F(Hand, MouseLeavesTheScreenAsItWas) {
+  SMALLHAND();
+  MOUSEDRIVER(true);
+  PATTERN();
+  std::vector<uint8_t> before = SCREEN();
+  FEED(MOVE(10, 10) + MOVE(11, 10) + MOVE(300, 190) + MOVE(150, 100) + CLICK(1));
+  EXPECT_TRUE(RUNS([] { QBG::MOVEMOUSE(); }));
+  EXPECT_EQ(SCREEN(), before);
+}
+
+TEST_F(Hand, DoMoveEndsOnEnterOrEscapeOnly) {
+  struct CASE {
+    bool mouse;
+    EVENTS events;
+    char key;
+  } cases[] = {
+      {false, KEYS('?') + KEYS(HK_RIGHT) + KEYS(HK_ESC), QBG::KESC},
+      {false, KEYS(HK_DOWN) + KEYS(HK_ENTER), QBG::KENTER},
+      {true, KEYS(HK_ENTER) + MOVE(5, 5) + CLICK(2), QBG::KESC},
+  };
+  for (auto &c : cases) {
+    MOUSEDRIVER(c.mouse);
+    FEED(c.events);
+    EXPECT_TRUE(RUNS([] { QBG::DOMOVE(""); }));
+    EXPECT_EQ(QBG::KEY, c.key);
+  }
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+#include "guidetest.h"
