@@ -1,0 +1,70 @@
+#include "harness.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> PROBE(const std::string &script, std::vector<std::string> extra = {}) {
+  static int n = 0;
+  std::string dir = std::string(QB_BINARY_DIR) + "/testruns/input-" + std::to_string(getpid()) +
+                    "-" + std::to_string(n++);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  HARNESS::RUN r = HARNESS::RUNEXE(INPUTPROBE_EXE, dir, script, extra);
+  EXPECT_EQ(r.EXITCODE, 0) << r.STDERR;
+  std::vector<std::string> lines;
+  std::istringstream in(HARNESS::READFILE(dir + "/stdout.txt"));
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+} // namespace
+
+TEST(Keyboard, ExtendedKeysComeBackAsScanCodePlus128AndNumLockIsForcedOff) {
+  auto out = PROBE("key UP\nkey HOME\nkey PGDN\nkey F1\nkey F10\nkey DEL\nkey INS\nkey y\nkey KP8\n"
+                   "key KP1\nkey q\n");
+  EXPECT_EQ(out, (std::vector<std::string>{
+                     "mouse 0 0 0 0 0", "key 200 numlock 0", "key 199 numlock 0",
+                     "key 209 numlock 0", "key 187 numlock 0", "key 196 numlock 0",
+                     "key 211 numlock 0", "key 210 numlock 0", "key 121 numlock 0",
+                     "key 200 numlock 0", "key 207 numlock 0", "key 113 numlock 0"}));
+}
+
+TEST(Keyboard, NumLockSwitchedOnWhileWaitingIsSwitchedOffAgain) {
+  // The pupil switches Num Lock on; the keypad still gives arrows.
+  auto out = PROBE("key a\nnumlock on\nkey KP2\nkey q\n");
+  EXPECT_EQ(out[2], "key 208 numlock 0");
+}
+
+TEST(Keyboard, KeysTypedWhileTheProgramWasBusyAreLost) {
+  auto out = PROBE("key b\ntypeahead x\ntypeahead y\nkey c\nkey q\n");
+  EXPECT_EQ(out, (std::vector<std::string>{"mouse 0 0 0 0 0", "key 98 numlock 0",
+                                           "key 99 numlock 0", "key 113 numlock 0"}));
+}
+
+TEST(Mouse, WithoutADriverNothingIsReported) {
+  auto out = PROBE("mouse 100 50\nclick left\nkey q\n");
+  EXPECT_EQ(out[0], "mouse 0 0 0 0 0");
+}
+
+TEST(Mouse, PositionsInHalfPixelsAndButtonsAsHeld) {
+  auto out = PROBE("key m\nmouse 319 199\npress left\nmouse 10 20\nrelease left\nclick right\n"
+                   "key q\n",
+                   {"--mouse=yes"});
+  // The driver starts at the screen's centre after its reset.
+  EXPECT_EQ(out[0], "mouse 1 320 100 0 0");
+  // The program reads x, y and the button in separate calls, so an event may land between two of
+  // them, as a real mouse's would; the states it settles in come in order.
+  std::vector<std::string> want = {"at 320 100 left 0", "at 638 199 left 0", // 638 div 2 = 319
+                                   "at 638 199 left 1", "at 20 20 left 1",   // held until released
+                                   "at 20 20 left 0"};
+  size_t i = 0;
+  for (auto &l : out)
+    if (i < want.size() && l == want[i]) i++;
+  EXPECT_EQ(i, want.size()) << testing::PrintToString(out);
+}
