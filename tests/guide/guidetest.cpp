@@ -15,17 +15,19 @@ namespace QBGTEST {
 
 namespace {
 
-constexpr uint64_t POLLSTEP = 100;    // microseconds
-constexpr uint64_t SETTLE = 2000;     // the program answers an event within 2 ms of polling
-constexpr uint64_t IDLEEND = 1000000; // a second of polls with nothing left to take
+constexpr uint64_t POLLSTEP = 100; // microseconds
+constexpr uint64_t SETTLE = 2000;  // the program answers an event within 2 ms of polling
+constexpr int IDLEEND = 10000;     // a virtual second of polls without an event taken
 
 EVENTS FED;
 size_t NEXT = 0;
-uint64_t NOW = 0, LASTTAKEN = 0, IDLESINCE = 0;
+uint64_t NOW = 0, LASTTAKEN = 0;
+int IDLEPOLLS = 0;
 std::vector<std::vector<uint8_t>> CAPTURED;
 
 void POLL() {
   NOW += POLLSTEP;
+  if (++IDLEPOLLS > IDLEEND) throw STARVED();
   if (NEXT < FED.size()) {
     if (NOW < LASTTAKEN + SETTLE) return;
     // A key waits until the program has read the one before.
@@ -49,10 +51,9 @@ void POLL() {
       CAPTURED.push_back(SCREEN());
       break;
     }
-    LASTTAKEN = IDLESINCE = NOW;
-    return;
+    LASTTAKEN = NOW;
+    IDLEPOLLS = 0;
   }
-  if (NOW - IDLESINCE > IDLEEND) throw STARVED();
 }
 void WAIT(int ms) {
   NOW += uint64_t(ms) * 1000;
@@ -91,13 +92,16 @@ EVENTS operator+(EVENTS a, const EVENTS &b) {
 
 void FEED(const EVENTS &events) {
   PC::HOST::ACTIVE = &FEEDBACKEND;
+  FED.clear();
+  IDLEPOLLS = 0;
   // Whatever an earlier feed left in the buffer, a half-read extended key among it.
   PC::CLEARKEYBUFFER();
   while (PC::KEYPRESSED()) PC::READKEY();
   FED = events;
   NEXT = 0;
   CAPTURED.clear();
-  LASTTAKEN = IDLESINCE = NOW;
+  LASTTAKEN = NOW;
+  IDLEPOLLS = 0;
 }
 
 int EVENTSLEFT() {
@@ -157,11 +161,14 @@ std::string TEXTAT(const std::vector<uint8_t> &screen, int x, int y, int cells, 
       cell[r] = b;
     }
     char found = '?';
-    for (int ch = 0; ch < 128 && clean; ch++)
+    // The printable characters first: some control codes look like the blank.
+    for (int i = 0; i < 128 && clean; i++) {
+      int ch = (i + 32) % 128;
       if (std::memcmp(MINIGRX::FONT + 8 * ch, cell, 8) == 0) {
         found = char(ch);
         break;
       }
+    }
     out += found;
   }
   return out;

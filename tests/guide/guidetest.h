@@ -25,8 +25,8 @@ using PC::HOST::HK_PGUP;
 using PC::HOST::HK_RIGHT;
 using PC::HOST::HK_UP;
 
-// Thrown by a poll once the events are used up and the program has polled a virtual second more:
-// the procedure under test was still waiting for input.
+// Thrown by a poll once the program has polled a virtual second without taking an event: the
+// procedure under test was still waiting for input it was not given, or would not take.
 struct STARVED {};
 
 // One input event, or a capture of the screen as the program waits after the event before it.
