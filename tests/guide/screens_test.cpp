@@ -1,1 +1,331 @@
+// The Guide's own screens: the title, the mouse question, the wait for ENTER or ESC, the end of
+// the process, the Hand tutorial's exercises and targets, and the computer-stuff pages.
 #include "guidetest.h"
+
+#include "graphics/minigrx.h"
+#include "runtime/bioskeys.h"
+#include "runtime/dosfile.h"
+#include "runtime/video.h"
+#include "suite/qbunit.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace QBGTEST;
+
+class Screens : public GUIDEFIXTURE {
+protected:
+  void SetUp() override {
+    GUIDEFIXTURE::SetUp();
+    SMALLHAND();
+  }
+};
+
+TEST_F(Screens, EnterEscWaitsForOneOfItsKeys) {
+  struct CASE {
+    const char *what;
+    bool mouse;
+    EVENTS events;
+    char key;
+  } cases[] = {
+      {"ESC", false, KEYS('x') + KEYS(HK_F1) + KEYS(HK_DOWN) + KEYS(' ') + KEYS(HK_ESC), 27},
+      {"ENTER", false, KEYS('?') + KEYS(HK_ENTER), 13},
+      {"the left button", true, KEYS(HK_ESC) + CLICK(1), 13},
+      {"the right button", true, CLICK(2), 27},
+      {"both buttons", true, CLICK(3), 13},
+      {"the right button, then the left while it is held", true, PRESS(2) + PRESS(1) + RELEASE(3),
+       27},
+  };
+  for (auto &c : cases) {
+    MOUSEDRIVER(c.mouse);
+    FEED(c.events);
+    EXPECT_TRUE(RUNS([] { QBG::ENTERESC(); })) << c.what;
+    EXPECT_EQ(QBG::KEY, c.key) << c.what;
+    EXPECT_EQ(PC::HOST::MOUSEBUTTONS, 0) << c.what;
+  }
+}
+
+TEST_F(Screens, TitleStaysTwoAndAHalfSecondsAndReadsNoKey) {
+  std::ifstream f("QBTitle.Pak", std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::string pak = ss.str();
+  static uint8_t want[MINIGRX::UNPACKSIZE];
+  MINIGRX::UNPACK(reinterpret_cast<const uint8_t *>(pak.data()), want, int(pak.size()));
+  FEED({});
+  PC::HOST::PRESSKEY(HK_ENTER);
+  uint32_t before = NOWMS();
+  QBG::SHOWTITLE();
+  EXPECT_EQ(NOWMS() - before, 2500u);
+  for (int k = 0; k < 4; k++)
+    EXPECT_EQ(0, std::memcmp(PC::EGAPLANES[k], want + 8000 * k, 8000)) << "plane " << k;
+  EXPECT_FALSE(PC::HOST::KEYBUFFEREMPTY());
+  EXPECT_TRUE(QBG::SAMENAME(QBG::CURGRAPHIC, "QBTITLE.PAK"));
+}
+
+TEST_F(Screens, MouseQuestionChoosesHowToSteer) {
+  struct CASE {
+    EVENTS keys;
+    bool mouse;
+  } cases[] = {{KEYS(HK_ENTER), true},
+               {KEYS(HK_DOWN) + KEYS(HK_ENTER), false},
+               {KEYS(HK_ESC) + KEYS(HK_UP) + KEYS(HK_ENTER), true}};
+  for (auto &c : cases) {
+    MOUSEDRIVER(true);
+    FEED(SNAP() + c.keys);
+    EXPECT_TRUE(RUNS([] { QBG::ASKMOUSE(); }));
+    EXPECT_EQ(QBG::USEMOUSE, c.mouse);
+    const std::vector<uint8_t> &s = SNAPS().at(0);
+    EXPECT_EQ(TEXTAT(s, 0, 174, 40, 9), "Use the arrow keys to choose, then press");
+    EXPECT_EQ(TEXTAT(s, 0, 183, 35, 9), "ENTER.  Select YES to use the Mouse");
+    EXPECT_EQ(TEXTAT(s, 0, 192, 26, 9), "or NO to use the keyboard.");
+    EXPECT_EQ(TEXTAT(s, 104, 72, 14, 0, 15), "Use the Mouse?");
+  }
+}
+
+TEST_F(Screens, MouseQuestionIsOnBlackAfterADiskMessage) {
+  // A disk message leaves grey as the background colour behind it.
+  PC::HOST::DISKFAULT = PC::IO_NOTREADY;
+  FEED(KEYS(HK_ENTER));
+  EXPECT_FALSE(RUNS([] { QBG::DISKCHECK("QBTitle.Pak"); }));
+  PC::HOST::DISKFAULT = 0;
+  MOUSEDRIVER(true);
+  FEED(SNAP() + KEYS(HK_ENTER));
+  EXPECT_TRUE(RUNS([] { QBG::ASKMOUSE(); }));
+  EXPECT_EQ(PIXEL(SNAPS().at(0), 0, 0), 0);
+  EXPECT_EQ(PIXEL(SNAPS().at(0), 319, 150), 0);
+}
+
+TEST_F(Screens, StartProgramEndsWithItsCode) {
+  for (int code : {0, 2, 5, 11})
+    EXPECT_EXIT(QBG::STARTPROGRAM(code), ::testing::ExitedWithCode(code), "");
+}
+
+// The tutorial's screens, told apart by a line of their prompts.
+std::string TUTORIALSTEP(const std::vector<uint8_t> &s) {
+  static const struct {
+    int y;
+    const char *text;
+    const char *step;
+  } marks[] = {{183, "Press ENTER to continue.  Press ESC to", "welcome"},
+               {174, "Click the LEFT BUTTON to continue.", "welcome"},
+               {165, "Use the right arrow key to move", "right"},
+               {165, "Use the Mouse to move the Hand.", "right"},
+               {165, "Use the down arrow key to move", "down"},
+               {138, "Use the up arrow key to move", "upleft"},
+               {147, "Make the Hand touch the DINOSAURS box.", "box"},
+               {138, "Make the Hand touch the DINOSAURS box.", "box"},
+               {156, "Point to Brontosaurus and press ENTER.", "list"},
+               {138, "Point to Brontosaurus and click", "list"},
+               {80, "Good Work!  You deserve a big hand!", "praise"}};
+  for (auto &m : marks)
+    for (int fg : {10, 15})
+      if (CENTRED(s, m.y, m.text, fg)) return m.step;
+  return "?";
+}
+
+// Runs the tutorial on EVENTS; the step it waits in at the end, or "done" when it returned.
+std::string TUTORIAL(const EVENTS &events) {
+  FEED(events + SNAP());
+  if (RUNS([] { QBG::DOHAND(); })) return "done";
+  return SNAPS().empty() ? "no snapshot" : TUTORIALSTEP(SNAPS().back());
+}
+
+const EVENTS WELCOMEKEY = KEYS(HK_ENTER);
+const EVENTS RIGHTDOTS = KEYS(HK_RIGHT, 35) + KEYS(HK_ENTER);
+const EVENTS DOWNDOTS = KEYS(HK_DOWN, 8) + KEYS(HK_ENTER);
+const EVENTS UPLEFTDOTS = KEYS(HK_UP) + KEYS(HK_LEFT, 53) + KEYS(HK_ENTER);
+const EVENTS BOX = KEYS(HK_UP, 12) + KEYS(HK_LEFT) + KEYS(HK_ENTER);
+const EVENTS BRONTOSAURUS = KEYS(HK_DOWN, 3) + KEYS(HK_ENTER);
+
+TEST_F(Screens, TutorialByKeysHasSixExercisesWithTheirTargets) {
+  struct CASE {
+    const char *what;
+    EVENTS events;
+    const char *step;
+    int hx, hy;
+  } cases[] = {
+      {"eleven times Right is not enough", WELCOMEKEY + KEYS(HK_RIGHT, 11) + KEYS(HK_ENTER),
+       "right", 44, 80},
+      {"Up, Down and Left do nothing in the first exercise",
+       WELCOMEKEY + KEYS(HK_UP) + KEYS(HK_DOWN) + KEYS(HK_LEFT) + KEYS(HK_HOME) + KEYS(HK_ENTER),
+       "right", 0, 80},
+      {"thirty-five times Right is", WELCOMEKEY + RIGHTDOTS, "down", 148, 18},
+      {"46 is above the dots", WELCOMEKEY + RIGHTDOTS + KEYS(HK_DOWN, 7) + KEYS(HK_ENTER), "down",
+       148, 46},
+      {"only Up and Down move in the second",
+       WELCOMEKEY + RIGHTDOTS + KEYS(HK_RIGHT) + KEYS(HK_PGDN) + KEYS(HK_DOWN) + KEYS(HK_UP) +
+           KEYS(HK_DOWN),
+       "down", 148, 22},
+      {"50 is on them", WELCOMEKEY + RIGHTDOTS + DOWNDOTS, "upleft", 280, 80},
+      {"72 is right of the dots",
+       WELCOMEKEY + RIGHTDOTS + DOWNDOTS + KEYS(HK_UP) + KEYS(HK_LEFT, 52) + KEYS(HK_ENTER),
+       "upleft", 72, 76},
+      {"Home moves in the third, Down and Right do not",
+       WELCOMEKEY + RIGHTDOTS + DOWNDOTS + KEYS(HK_HOME) + KEYS(HK_DOWN) + KEYS(HK_RIGHT) +
+           KEYS(HK_END) + KEYS(HK_ENTER),
+       "upleft", 276, 76},
+      {"68 is on them", WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS, "box", 148, 100},
+      {"the box is further left",
+       WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + KEYS(HK_UP, 12) + KEYS(HK_ENTER), "box",
+       148, 52},
+      {"and not as low as 56",
+       WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + KEYS(HK_UP, 11) + KEYS(HK_LEFT) +
+           KEYS(HK_ENTER),
+       "box", 144, 56},
+      {"the box", WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + BOX, "list", 144, 52},
+      {"another dinosaur asks again",
+       WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + BOX + KEYS(HK_ENTER), "list", 144, 52},
+      {"Brontosaurus", WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + BOX + BRONTOSAURUS,
+       "praise", 144, 52},
+      {"the praise takes ENTER too",
+       WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + BOX + BRONTOSAURUS + KEYS(HK_ENTER), "done",
+       144, 52},
+  };
+  for (auto &c : cases) {
+    EXPECT_EQ(TUTORIAL(c.events), c.step) << c.what;
+    // Only the closing snapshot is left when the tutorial returned.
+    EXPECT_EQ(EVENTSLEFT(), std::string(c.step) == "done") << c.what;
+    EXPECT_EQ(QBG::HX, c.hx) << c.what;
+    EXPECT_EQ(QBG::HY, c.hy) << c.what;
+  }
+}
+
+TEST_F(Screens, TutorialLeavesOnEscapeFromEveryStep) {
+  const EVENTS ESC = KEYS(HK_ESC);
+  const EVENTS steps[] = {ESC,
+                          WELCOMEKEY + ESC,
+                          WELCOMEKEY + RIGHTDOTS + ESC,
+                          WELCOMEKEY + RIGHTDOTS + DOWNDOTS + ESC,
+                          WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + ESC,
+                          WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + BOX + ESC,
+                          WELCOMEKEY + RIGHTDOTS + DOWNDOTS + UPLEFTDOTS + BOX + BRONTOSAURUS +
+                              ESC};
+  for (size_t i = 0; i < std::size(steps); i++) {
+    EXPECT_EQ(TUTORIAL(steps[i]), "done") << "step " << i;
+    EXPECT_EQ(EVENTSLEFT(), 1) << "step " << i; // only the snapshot is left
+  }
+}
+
+TEST_F(Screens, TutorialWithTheMouseHasFourExercises) {
+  MOUSEDRIVER(true);
+  const EVENTS dots = MOVE(200, 60) + CLICK(1);
+  const EVENTS box = MOVE(100, 40) + CLICK(1);
+  const EVENTS list = MOVE(0, 130) + CLICK(1);
+  struct CASE {
+    const char *what;
+    EVENTS events;
+    const char *step;
+  } cases[] = {
+      {"the welcome", SNAP(), "welcome"},
+      {"the dots", CLICK(1), "right"},
+      {"the dots are not up here", CLICK(1) + MOVE(200, 10) + CLICK(1), "right"},
+      {"then the box, with no key exercises", CLICK(1) + dots, "box"},
+      {"the box is not right of 145", CLICK(1) + dots + MOVE(146, 40) + CLICK(1), "box"},
+      {"then the list", CLICK(1) + dots + box, "list"},
+      {"another dinosaur asks again", CLICK(1) + dots + box + MOVE(0, 10) + CLICK(1), "list"},
+      {"Brontosaurus", CLICK(1) + dots + box + list, "praise"},
+      {"a button ends the praise", CLICK(1) + dots + box + list + CLICK(2), "done"},
+      {"the right button leaves the dots", CLICK(1) + CLICK(2), "done"},
+      {"and the box", CLICK(1) + dots + CLICK(2), "done"},
+      {"and the list", CLICK(1) + dots + box + CLICK(2), "done"},
+  };
+  for (auto &c : cases) EXPECT_EQ(TUTORIAL(c.events), c.step) << c.what;
+}
+
+TEST_F(Screens, TutorialShowsItsDotsAndPrompts) {
+  FEED(SNAP() + WELCOMEKEY + SNAP() + RIGHTDOTS + SNAP() + DOWNDOTS + SNAP() + KEYS(HK_ESC));
+  EXPECT_TRUE(RUNS([] { QBG::DOHAND(); }));
+  ASSERT_EQ(SNAPS().size(), 4u);
+  const std::vector<uint8_t> &welcome = SNAPS()[0], &right = SNAPS()[1], &down = SNAPS()[2],
+                             &upleft = SNAPS()[3];
+  EXPECT_TRUE(CENTRED(welcome, 0, "HAND TUTORIAL", 15));
+  EXPECT_EQ(TEXTAT(welcome, 0, 18, 39, 10), "Welcome to the Quillabee Hand Tutorial!");
+  EXPECT_EQ(TEXTAT(welcome, 0, 63, 17, 10), "to be very handy!");
+  EXPECT_TRUE(CENTRED(welcome, 192, "return to the Guide.", 15));
+  // Ten dots from x = 160 on six rows.
+  for (int j = 0; j <= 5; j++)
+    EXPECT_EQ(TEXTAT(right, 160, 25 + 18 * j, 20, 10),
+              "\x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 ");
+  EXPECT_TRUE(CENTRED(right, 192, "Press ESC to return to the Guide.", 15));
+  // Twenty dots from x = 160 on four rows: the screen shows the first ten.
+  for (int j = 2; j <= 5; j++)
+    EXPECT_EQ(TEXTAT(down, 160, 25 + 18 * j, 20, 10),
+              "\x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 ");
+  // The first two rows have none; the Hand stands at (148, 18).
+  EXPECT_EQ(TEXTAT(down, 168, 25, 19, 10), std::string(19, ' '));
+  EXPECT_EQ(TEXTAT(down, 160, 43, 20, 10), std::string(20, ' '));
+  // Five dots from x = 0 on five rows.
+  for (int j = 0; j <= 4; j++)
+    EXPECT_EQ(TEXTAT(upleft, 0, 18 * j, 11, 10), "\x06 \x06 \x06 \x06 \x06  ");
+  EXPECT_TRUE(CENTRED(upleft, 111, "Make the Hand touch the dots!  Then", 15));
+  EXPECT_TRUE(CENTRED(upleft, 174, "the Hand left.", 15));
+}
+
+// The computer-stuff screens, told apart by their titles.
+std::string COMPUTERSCREEN(const std::vector<uint8_t> &s) {
+  for (const char *t : {"COMPUTER STUFF", "INITIALIZE A DISK", "COPY A PROGRAM"})
+    if (CENTRED(s, 0, t, 15)) {
+      if (std::string(t) == "COPY A PROGRAM")
+        return TEXTAT(s, 0, 18, 6, 9) == "Quilla" ? "permission" : "copying";
+      return t;
+    }
+  return "?";
+}
+
+std::string COMPUTERSTUFF(const EVENTS &events) {
+  FEED(events + SNAP());
+  if (RUNS([] { QBG::DOCOMPUTERSTUFF(); })) return "done";
+  return SNAPS().empty() ? "no snapshot" : COMPUTERSCREEN(SNAPS().back());
+}
+
+TEST_F(Screens, ComputerStuffPagesAndTheirKeys) {
+  const EVENTS E = KEYS(HK_ENTER), X = KEYS(HK_ESC), D = KEYS(HK_DOWN);
+  struct CASE {
+    const char *what;
+    EVENTS events;
+    const char *screen;
+  } cases[] = {
+      {"the menu", {}, "COMPUTER STUFF"},
+      {"ESC in the menu returns", X, "done"},
+      {"Copy a Program shows the permission", E, "permission"},
+      {"ESC there goes back to the menu", E + X, "COMPUTER STUFF"},
+      {"ENTER there shows the copying page", E + E, "copying"},
+      {"ENTER on the copying page goes back to the menu", E + E + E, "COMPUTER STUFF"},
+      {"so does ESC", E + E + X, "COMPUTER STUFF"},
+      {"Initialize a Disk shows the disk page", D + E, "INITIALIZE A DISK"},
+      {"ENTER there goes back to the menu", D + E + E, "COMPUTER STUFF"},
+      {"the menu starts at its first item again", D + E + X + E, "permission"},
+  };
+  for (auto &c : cases) EXPECT_EQ(COMPUTERSTUFF(c.events), c.screen) << c.what;
+}
+
+TEST_F(Screens, ComputerStuffTexts) {
+  MOUSEDRIVER(false);
+  FEED(SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + KEYS(HK_DOWN) +
+       KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + KEYS(HK_ESC));
+  EXPECT_TRUE(RUNS([] { QBG::DOCOMPUTERSTUFF(); }));
+  ASSERT_EQ(SNAPS().size(), 4u);
+  const std::vector<uint8_t> &menu = SNAPS()[0], &permission = SNAPS()[1], &copying = SNAPS()[2],
+                             &disk = SNAPS()[3];
+  EXPECT_EQ(TEXTAT(menu, 0, 27, 27, 9), "copy of \"KIV: A Database of");
+  EXPECT_EQ(TEXTAT(menu, 0, 36, 10, 9), "Unionara.\"");
+  EXPECT_EQ(TEXTAT(menu, 0, 72, 39, 9), "data disk with this issue of Quillabee.");
+  EXPECT_TRUE(CENTRED(menu, 147, "Point to what you want to do.  Then", 7));
+  EXPECT_TRUE(CENTRED(menu, 192, "Press ESC to return to the Guide.", 7));
+  EXPECT_EQ(TEXTAT(menu, 32, 95, 16, 15), "\x06 Copy a Program");
+  EXPECT_EQ(TEXTAT(menu, 32, 113, 19, 12), "\x07 Initialize a Disk");
+  EXPECT_EQ(TEXTAT(permission, 0, 117, 30, 9), "program is \"KIV: A Database of");
+  EXPECT_TRUE(CENTRED(permission, 183, "Press ENTER to continue.", 15));
+  EXPECT_TRUE(CENTRED(permission, 192, "Press ESC to return to Computer Stuff.", 15));
+  EXPECT_EQ(TEXTAT(copying, 0, 54, 39, 9), "Unionara,\" use any MS-DOS copy utility.");
+  EXPECT_EQ(TEXTAT(copying, 0, 108, 36, 9), "Guide, type \"COPYKIV\" and then press");
+  EXPECT_TRUE(CENTRED(copying, 192, "Press ESC to return to Computer Stuff.", 15));
+  EXPECT_EQ(TEXTAT(disk, 0, 104, 38, 9), "your DOS manual for formatting a disk.");
+  EXPECT_TRUE(CENTRED(disk, 192, "Press ESC to return to Computer Stuff.", 15));
+}
+
+} // namespace
