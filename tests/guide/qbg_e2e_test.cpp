@@ -1,1 +1,319 @@
+// The Guide played headless from the disk, by keyboard and by mouse: its exit codes, the way ESC
+// steps back, the tutorial from end to end, every prompt at its row and colour, the disk messages,
+// and the Guide picture coming back whole in both display modes.
+#include "harness.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using HARNESS::PIXEL;
+using HARNESS::READTEXT;
+
+struct GUIDE {
+  HARNESS::RUN RUN;
+  std::vector<uint8_t> SNAP(const std::string &name) const {
+    return HARNESS::READPGM(RUN.DIR + "/" + name + ".pgm");
+  }
+};
+
+GUIDE PLAY(const std::string &script, const std::vector<std::string> &extra = {}) {
+  return {HARNESS::RUNPROGRAM("qbg", script, extra)};
+}
+
+// Whether TEXT is drawn centred at row Y in colour FG (EGA mode).
+bool CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text, int fg) {
+  if (snap.empty()) return false;
+  int n = int(text.size());
+  return READTEXT(snap, (160 - 4 * n) & ~7, y, n, fg) == text;
+}
+
+// How many pixels of two snapshots differ; -1 when one is missing.
+int DIFFERENT(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b) {
+  if (a.empty() || a.size() != b.size()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.size(); i++) n += a[i] != b[i];
+  return n;
+}
+
+std::string REPEAT(const std::string &key, int n) {
+  return "key " + key + " x" + std::to_string(n) + "\n";
+}
+
+// Keys that take the Hand from (X, Y) to (TX, TY), all multiples of 4; X and Y follow it.
+std::string GO(int &x, int &y, int tx, int ty) {
+  std::string keys;
+  if (tx != x) keys += REPEAT(tx > x ? "RIGHT" : "LEFT", std::abs(tx - x) / 4);
+  if (ty != y) keys += REPEAT(ty > y ? "DOWN" : "UP", std::abs(ty - y) / 4);
+  x = tx;
+  y = ty;
+  return keys;
+}
+
+// Points of the zones that the Hand's corner reaches from its start at (0, 160).
+struct POINT {
+  int X, Y;
+};
+const POINT PROGRAMS = {28, 24}, LETTERS = {196, 24}, CREDITS = {196, 56}, COMPUTER = {0, 76},
+            TUTORIAL = {28, 92}, LEAVE = {228, 92};
+
+// The keys from the start to a zone.
+std::string FROMSTART(POINT p) {
+  int x = 0, y = 160;
+  return GO(x, y, p.X, p.Y);
+}
+
+// A route from the start through the zones: the keys to each one are followed by its own keys.
+struct ROUTE {
+  int X = 0, Y = 160;
+  std::string SCRIPT;
+  ROUTE &TO(POINT p, const std::string &then) {
+    SCRIPT += GO(X, Y, p.X, p.Y) + then;
+    return *this;
+  }
+};
+
+bool KEYBOARDGUIDE(const std::vector<uint8_t> &s) {
+  return CENTRED(s, 147, "Point to what you want to do.", 7) &&
+         CENTRED(s, 156, "Then press ENTER.", 7) &&
+         CENTRED(s, 174, "Use the arrow keys to move the Hand.", 7) &&
+         CENTRED(s, 192, "Type ? for Help.", 7);
+}
+
+bool MOUSEGUIDE(const std::vector<uint8_t> &s) {
+  return CENTRED(s, 147, "Point to what you want to do.", 7) &&
+         CENTRED(s, 156, "Then click the LEFT BUTTON.", 7) &&
+         CENTRED(s, 174, "Use the Mouse to move the Hand.", 7) &&
+         CENTRED(s, 192, "Click the RIGHT BUTTON for Help.", 7);
+}
+
+TEST(QbgKeyboard, GoesStraightToTheGuideAndLeavesWithZero) {
+  GUIDE g = PLAY("snap guide\n" + FROMSTART(LEAVE) + "key ENTER\n");
+  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
+}
+
+TEST(QbgKeyboard, TheFirstMenuItemOfAProgramPageStartsIt) {
+  for (int d = 0; d < 4; d++) {
+    GUIDE g = PLAY(FROMSTART(PROGRAMS) + "key ENTER\nsnap list\n" + (d ? REPEAT("DOWN", d) : "") +
+                   "key ENTER\nsnap page\nkey LEFT\nkey ENTER\n");
+    EXPECT_EQ(g.RUN.EXITCODE, 2 + d) << g.RUN.STDERR;
+    std::vector<uint8_t> list = g.SNAP("list"), page = g.SNAP("page");
+    EXPECT_TRUE(CENTRED(list, 0, "PROGRAMS", 15)) << d;
+    EXPECT_TRUE(CENTRED(list, 147, "Point to the program you want.  Then", 15)) << d;
+    EXPECT_TRUE(CENTRED(list, 156, "press ENTER.", 15)) << d;
+    EXPECT_TRUE(CENTRED(list, 174, "Use the arrow keys to move the Hand.", 15)) << d;
+    EXPECT_TRUE(CENTRED(list, 192, "Press ESC to return to the Guide", 15)) << d;
+    // The first page of a program selects MORE; its menu stands at x = 48.
+    EXPECT_EQ(READTEXT(page, 128, 180, 4, 15), "MORE") << d;
+    EXPECT_EQ(READTEXT(page, 56, 180, 5, 7), "START") << d;
+  }
+}
+
+TEST(QbgKeyboard, EscapeStepsBackOneScreenAtATime) {
+  ROUTE r;
+  r.SCRIPT = "snap guide\nkey ESC\nsnap afteresc\n";
+  r.TO(PROGRAMS, "key ENTER\nkey ENTER\nkey ESC\nsnap list\nkey ESC\nsnap back\n")
+      .TO(CREDITS, "key ENTER\nsnap credits\nkey ESC\nsnap fromcredits\n")
+      .TO(LETTERS, "key ENTER\nsnap letters\nkey ENTER\nsnap letter\nkey ESC\nsnap letterlist\n"
+                   "key ESC\nsnap fromletters\n");
+  GUIDE g = PLAY(r.SCRIPT);
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  // ESC on the Guide picture changes nothing.
+  EXPECT_EQ(DIFFERENT(g.SNAP("guide"), g.SNAP("afteresc")), 0);
+  EXPECT_TRUE(CENTRED(g.SNAP("list"), 0, "PROGRAMS", 15));
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("back")));
+  EXPECT_EQ(READTEXT(g.SNAP("credits"), 224, 180, 4, 15), "NEXT");
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("fromcredits")));
+  std::vector<uint8_t> letters = g.SNAP("letters");
+  EXPECT_TRUE(CENTRED(letters, 0, "LETTERS", 15));
+  EXPECT_TRUE(CENTRED(letters, 147, "Point to the letter you want to read.", 15));
+  EXPECT_TRUE(CENTRED(letters, 156, "Then press ENTER.", 15));
+  // The first letter is one page long: its header selects EXIT.
+  EXPECT_EQ(READTEXT(g.SNAP("letter"), 288, 180, 4, 15), "EXIT");
+  EXPECT_TRUE(CENTRED(g.SNAP("letterlist"), 0, "LETTERS", 15));
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("fromletters")));
+}
+
+TEST(QbgKeyboard, ZonesOpenTheirScreens) {
+  ROUTE r;
+  r.TO(COMPUTER, "key ENTER\nsnap computer\nkey ESC\n")
+      .TO(TUTORIAL, "key ENTER\nsnap tutorial\nkey ESC\nkey ?\nsnap help\nkey ESC\nsnap guide\n");
+  GUIDE g = PLAY(r.SCRIPT);
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_TRUE(CENTRED(g.SNAP("computer"), 0, "COMPUTER STUFF", 15));
+  EXPECT_TRUE(CENTRED(g.SNAP("tutorial"), 0, "HAND TUTORIAL", 15));
+  // "?" starts the tutorial wherever the Hand is, over a zone too.
+  EXPECT_TRUE(CENTRED(g.SNAP("help"), 0, "HAND TUTORIAL", 15));
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
+}
+
+TEST(QbgKeyboard, TutorialRunsThroughItsSixSteps) {
+  GUIDE g = PLAY("key ?\nsnap welcome\nkey ENTER\nsnap right\n" + REPEAT("RIGHT", 35) +
+                 "key ENTER\nsnap down\n" + REPEAT("DOWN", 8) + "key ENTER\nsnap upleft\n" +
+                 "key UP\n" + REPEAT("LEFT", 53) + "key ENTER\nsnap box\n" + REPEAT("UP", 12) +
+                 "key LEFT\nkey ENTER\nsnap list\n" + REPEAT("DOWN", 3) +
+                 "key ENTER\nsnap praise\nkey ESC\nsnap guide\n");
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_TRUE(CENTRED(g.SNAP("welcome"), 183, "Press ENTER to continue.  Press ESC to", 15));
+  EXPECT_TRUE(CENTRED(g.SNAP("right"), 165, "Use the right arrow key to move", 15));
+  EXPECT_TRUE(CENTRED(g.SNAP("down"), 165, "Use the down arrow key to move", 15));
+  EXPECT_TRUE(CENTRED(g.SNAP("upleft"), 138, "Use the up arrow key to move", 15));
+  EXPECT_TRUE(CENTRED(g.SNAP("box"), 147, "Make the Hand touch the DINOSAURS box.", 15));
+  EXPECT_TRUE(CENTRED(g.SNAP("box"), 174, "Use arrow keys to move the Hand.", 15));
+  EXPECT_TRUE(CENTRED(g.SNAP("list"), 156, "Point to Brontosaurus and press ENTER.", 15));
+  EXPECT_TRUE(CENTRED(g.SNAP("praise"), 80, "Good Work!  You deserve a big hand!", 10));
+  EXPECT_TRUE(CENTRED(g.SNAP("praise"), 192, "Press ESC to continue.", 15));
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
+}
+
+TEST(QbgKeyboard, KeysTypedDuringTheTitleAreLost) {
+  GUIDE g = PLAY("typeahead ?\ntypeahead ENTER\nsnap guide\n");
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
+}
+
+TEST(QbgMouse, AsksOnceAndAnswerNoSteersByKeys) {
+  GUIDE g = PLAY("typeahead DOWN\nsnap question\nkey DOWN\nkey ENTER\nsnap guide\n" +
+                     FROMSTART(LEAVE) + "key ENTER\n",
+                 {"--mouse=yes"});
+  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  std::vector<uint8_t> q = g.SNAP("question");
+  EXPECT_EQ(READTEXT(q, 0, 174, 40, 9), "Use the arrow keys to choose, then press");
+  EXPECT_EQ(READTEXT(q, 0, 183, 35, 9), "ENTER.  Select YES to use the Mouse");
+  EXPECT_EQ(READTEXT(q, 0, 192, 26, 9), "or NO to use the keyboard.");
+  EXPECT_EQ(READTEXT(q, 104, 72, 14, 0), "Use the Mouse?");
+  // "Yes" is highlighted first: white on black.
+  EXPECT_EQ(READTEXT(q, 144, 90, 3, 15), "Yes");
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
+}
+
+// Answers the mouse question with Yes.
+const std::string YES = "key ENTER\n";
+
+TEST(QbgMouse, ZoneEdgesAndLeaving) {
+  GUIDE g = PLAY(YES + "snap guide\nmouse 28 22\nclick left\nsnap programs\nclick right\n"
+                       "mouse 27 22\nclick left\nsnap nothing\nmouse 292 105\nclick left\n",
+                 {"--mouse=yes"});
+  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_TRUE(MOUSEGUIDE(g.SNAP("guide")));
+  std::vector<uint8_t> p = g.SNAP("programs");
+  EXPECT_TRUE(CENTRED(p, 0, "PROGRAMS", 15));
+  EXPECT_TRUE(CENTRED(p, 138, "Point to the program you want.  Then", 15));
+  EXPECT_TRUE(CENTRED(p, 147, "click the LEFT BUTTON.", 15));
+  EXPECT_TRUE(CENTRED(p, 165, "Use Mouse to move the Hand.", 15));
+  EXPECT_TRUE(CENTRED(p, 183, "Click the RIGHT BUTTON to return", 15));
+  EXPECT_TRUE(CENTRED(p, 192, "to the Guide.", 15));
+  EXPECT_TRUE(MOUSEGUIDE(g.SNAP("nothing")));
+}
+
+TEST(QbgMouse, ClickingAProgramsStartStartsIt) {
+  // Four programs: bands of 50 rows, the second one's from 50; START is the page menu's first
+  // band from the left.
+  GUIDE g = PLAY(YES + "mouse 28 22\nclick left\nmouse 10 60\nsnap list\nclick left\n"
+                       "snap page\nclick left\n",
+                 {"--mouse=yes"});
+  EXPECT_EQ(g.RUN.EXITCODE, 3) << g.RUN.STDERR;
+  EXPECT_EQ(READTEXT(g.SNAP("list"), 48, 63, 4, 15), "ARUX");
+  EXPECT_EQ(READTEXT(g.SNAP("page"), 56, 180, 5, 15), "START");
+}
+
+TEST(QbgMouse, RightButtonGivesTheTutorialInFourSteps) {
+  GUIDE g = PLAY(YES + "mouse 160 100\nclick right\nsnap welcome\nclick left\nsnap dots\n"
+                       "mouse 200 60\nclick left\nsnap box\nmouse 100 40\nclick left\nsnap list\n"
+                       "mouse 0 130\nclick left\nsnap praise\nclick left\nsnap guide\n",
+                 {"--mouse=yes"});
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  std::vector<uint8_t> w = g.SNAP("welcome"), d = g.SNAP("dots"), b = g.SNAP("box"),
+                       l = g.SNAP("list"), p = g.SNAP("praise");
+  EXPECT_TRUE(CENTRED(w, 174, "Click the LEFT BUTTON to continue.", 15));
+  EXPECT_TRUE(CENTRED(w, 183, "Click the RIGHT BUTTON to return", 15));
+  EXPECT_TRUE(CENTRED(d, 147, "click the LEFT BUTTON.", 15));
+  EXPECT_TRUE(CENTRED(d, 165, "Use the Mouse to move the Hand.", 15));
+  EXPECT_TRUE(CENTRED(b, 138, "Make the Hand touch the DINOSAURS box.", 15));
+  EXPECT_TRUE(CENTRED(b, 147, "Then click the LEFT BUTTON.", 15));
+  EXPECT_TRUE(CENTRED(l, 138, "Point to Brontosaurus and click", 15));
+  EXPECT_TRUE(CENTRED(l, 147, "the LEFT BUTTON.", 15));
+  EXPECT_TRUE(CENTRED(p, 192, "Click a button to continue.", 15));
+  EXPECT_TRUE(MOUSEGUIDE(g.SNAP("guide")));
+}
+
+TEST(QbgDisk, EmptyDriveShowsMessageOneUntilTheDiskIsIn) {
+  GUIDE g = PLAY("disk eject\nsnap empty\nkey ENTER\nsnap again\nkey x\ndisk insert\n"
+                 "key ENTER\nsnap guide\n");
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  for (const char *name : {"empty", "again"}) {
+    std::vector<uint8_t> s = g.SNAP(name);
+    EXPECT_EQ(READTEXT(s, 32, 94, 32, 0), "Please insert the Quillabee disk") << name;
+    EXPECT_EQ(READTEXT(s, 32, 104, 15, 0), "into the drive.") << name;
+    EXPECT_EQ(READTEXT(s, 64, 119, 24, 1), "Press ENTER to continue.") << name;
+    EXPECT_EQ(PIXEL(s, 40, 90), 7) << name;
+  }
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
+}
+
+TEST(QbgDisk, ProtectedDiskShowsMessageTwo) {
+  GUIDE g = PLAY("disk protect\nsnap protected\nkey x\ndisk unprotect\nkey ENTER\nsnap guide\n");
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  std::vector<uint8_t> s = g.SNAP("protected");
+  EXPECT_EQ(READTEXT(s, 56, 94, 26, 0), "Please remove the write   ");
+  EXPECT_EQ(READTEXT(s, 56, 104, 25, 0), "protection from the disk.");
+  EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
+}
+
+TEST(QbgDisk, AMissingTextFileIsAskedForAndReadOnceThere) {
+  std::string dir = HARNESS::FRESHDISK("qbg-missing");
+  std::string text = HARNESS::READFILE(dir + "/QBCredit.TXT");
+  std::remove((dir + "/QBCredit.TXT").c_str());
+  GUIDE g = {HARNESS::RUNIN(dir, "qbg", FROMSTART(CREDITS) + "key ENTER\nsnap missing\n")};
+  EXPECT_EQ(g.RUN.EXITCODE, 124);
+  EXPECT_EQ(READTEXT(g.SNAP("missing"), 32, 94, 32, 0), "Please insert the Quillabee disk");
+}
+
+// How many pixels of two snapshots differ outside the rectangles that the Hand may cover at
+// (X1, Y1) in the first and at (X2, Y2) in the second.
+int DIFFERENTBESIDEHANDS(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b, POINT h1,
+                         POINT h2) {
+  if (a.empty() || a.size() != b.size()) return -1;
+  auto under = [](POINT h, int x, int y) {
+    return x >= h.X && x < h.X + 32 && y >= h.Y && y < h.Y + 20;
+  };
+  int n = 0;
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 320; x++)
+      if (!under(h1, x, y) && !under(h2, x, y)) n += PIXEL(a, x, y) != PIXEL(b, x, y);
+  return n;
+}
+
+TEST(QbgScreen, TheGuidePictureComesBackWholeInBothModes) {
+  // After the credits the picture comes from memory; after the tutorial, which shows a picture of
+  // its own, from the disk again. The tutorial is left at its list with the Hand at (144, 52).
+  const std::string tutorial = "key ?\nkey ENTER\n" + REPEAT("RIGHT", 35) + "key ENTER\n" +
+                               REPEAT("DOWN", 8) + "key ENTER\nkey UP\n" + REPEAT("LEFT", 53) +
+                               "key ENTER\n" + REPEAT("UP", 12) + "key LEFT\nkey ENTER\nkey ESC\n";
+  for (const char *display : {"--display=ega", "--display=cga"}) {
+    GUIDE g = PLAY(FROMSTART(CREDITS) + "key ENTER\nsnap credits\nkey ESC\nsnap frommemory\n" +
+                       tutorial + "snap fromdisk\n",
+                   {display});
+    EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+    std::vector<uint8_t> memory = g.SNAP("frommemory"), disk = g.SNAP("fromdisk");
+    EXPECT_EQ(DIFFERENTBESIDEHANDS(memory, disk, CREDITS, {144, 52}), 0) << display;
+    EXPECT_GT(DIFFERENT(memory, g.SNAP("credits")), 1000) << display;
+  }
+}
+
+TEST(QbgScreen, TheHandLeavesTheGuidePictureAsItWas) {
+  GUIDE g = PLAY("snap start\n" + REPEAT("UP", 10) + REPEAT("RIGHT", 10) + REPEAT("DOWN", 10) +
+                 REPEAT("LEFT", 10) + "snap back\n");
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  // The disk's Hand icon must fit the 32 x 15 rectangle saved under it (one row less, as the
+  // mouse draws it a row lower), or its way leaves a trail.
+  EXPECT_EQ(DIFFERENT(g.SNAP("start"), g.SNAP("back")), 0)
+      << "pixels changed by the Hand's way there and back";
+}
+
+} // namespace
