@@ -8,7 +8,7 @@ namespace {
 
 using namespace QBGTEST;
 
-class Choosers : public GUIDEFIXTURE {
+class GuideChoosers : public GUIDEFIXTURE {
 protected:
   void SetUp() override {
     GUIDEFIXTURE::SetUp();
@@ -34,7 +34,7 @@ int HORIZONTAL(const EVENTS &events, const char *list, int start, int x = 216) {
   return s;
 }
 
-TEST_F(Choosers, VerticalKeysWrapAtBothEnds) {
+TEST_F(GuideChoosers, VerticalKeysWrapAtBothEnds) {
   struct CASE {
     const char *what;
     EVENTS keys;
@@ -55,7 +55,7 @@ TEST_F(Choosers, VerticalKeysWrapAtBothEnds) {
   }
 }
 
-TEST_F(Choosers, VerticalDrawsMarksAndTheHandAndTakesThemAway) {
+TEST_F(GuideChoosers, VerticalDrawsMarksAndTheHandAndTakesThemAway) {
   FEED(KEYS(HK_DOWN) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::VERTICALSELECT(32, 36, 9, 15, 10, DINOSAURS); }));
   ASSERT_EQ(SNAPS().size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(Choosers, VerticalDrawsMarksAndTheHandAndTakesThemAway) {
     for (int x = 0; x < 32; x++) ASSERT_EQ(PIXEL(after, x, y), 0) << x << "," << y;
 }
 
-TEST_F(Choosers, VerticalItemWithAStarTakesTwoLines) {
+TEST_F(GuideChoosers, VerticalItemWithAStarTakesTwoLines) {
   FEED(KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::VERTICALSELECT(32, 36, 9, 15, 10, "ARUX*Alone in a store/MK/"); }));
   EXPECT_EQ(TEXTAT(32, 36, 6, 10), "\x07 ARUX");
@@ -93,7 +93,7 @@ TEST_F(Choosers, VerticalItemWithAStarTakesTwoLines) {
   EXPECT_EQ(TEXTAT(32, 63, 4, 10), "\x07 MK");
 }
 
-TEST_F(Choosers, VerticalFollowsTheMouseInBandsOfTheScreensHeight) {
+TEST_F(GuideChoosers, VerticalFollowsTheMouseInBandsOfTheScreensHeight) {
   MOUSEDRIVER(true);
   struct CASE {
     const char *what;
@@ -117,7 +117,7 @@ TEST_F(Choosers, VerticalFollowsTheMouseInBandsOfTheScreensHeight) {
   EXPECT_EQ(VERTICAL(MOVE(0, 199) + CLICK(1), "A/B/C/"), 2);
 }
 
-TEST_F(Choosers, HorizontalLaysItemsOutByTheirLength) {
+TEST_F(GuideChoosers, HorizontalLaysItemsOutByTheirLength) {
   FEED(SNAP() + KEYS(HK_ENTER));
   EXPECT_TRUE(RUNS([] { QBG::HORIZSELECT(216, 180, 15, 7, "NEXT/EXIT/", 0); }));
   const std::vector<uint8_t> &waiting = SNAPS().at(0);
@@ -139,7 +139,7 @@ TEST_F(Choosers, HorizontalLaysItemsOutByTheirLength) {
     for (int x = 180; x < 216; x++) ASSERT_EQ(PIXEL(x, y), 0) << x << "," << y;
 }
 
-TEST_F(Choosers, HorizontalStartKeysAndWrap) {
+TEST_F(GuideChoosers, HorizontalStartKeysAndWrap) {
   const char *menu = "START/MORE/EXIT/";
   struct CASE {
     const char *what;
@@ -158,7 +158,7 @@ TEST_F(Choosers, HorizontalStartKeysAndWrap) {
   for (auto &c : cases) EXPECT_EQ(HORIZONTAL(c.keys, menu, c.start, 48), c.chosen) << c.what;
 }
 
-TEST_F(Choosers, HorizontalFollowsTheMouseInBandsOfTheDriversWidth) {
+TEST_F(GuideChoosers, HorizontalFollowsTheMouseInBandsOfTheDriversWidth) {
   MOUSEDRIVER(true);
   // Three items: bands of 213 driver units, that is 106.5 pixels.
   struct CASE {
@@ -169,7 +169,7 @@ TEST_F(Choosers, HorizontalFollowsTheMouseInBandsOfTheDriversWidth) {
   EXPECT_EQ(HORIZONTAL(MOVE(10, 10) + CLICK(2), "NEXT/EXIT/", 0), -1);
 }
 
-TEST_F(Choosers, OddItemListsStayInTheirTable) {
+TEST_F(GuideChoosers, OddItemListsStayInTheirTable) {
   // No "/" at all: one empty item. A text after the last "/" is no item.
   EXPECT_EQ(VERTICAL(KEYS(HK_DOWN) + KEYS(HK_ENTER), ""), 0);
   EXPECT_EQ(VERTICAL(KEYS(HK_DOWN, 2) + KEYS(HK_ENTER), "A/B/C"), 0);

@@ -9,7 +9,7 @@ namespace {
 
 using namespace QBGTEST;
 
-class Hand : public GUIDEFIXTURE {};
+class GuideHand : public GUIDEFIXTURE {};
 
 const char ENTERONLY[] = "\r";
 const char ENTERESCAPE[] = "\r\x1b";
@@ -19,7 +19,7 @@ void PLACE(int x, int y) {
   QBG::HY = int16_t(y);
 }
 
-TEST_F(Hand, KeysMoveByFourAndStayOnTheScreen) {
+TEST_F(GuideHand, KeysMoveByFourAndStayOnTheScreen) {
   struct CASE {
     const char *what;
     int x, y;
@@ -55,7 +55,7 @@ TEST_F(Hand, KeysMoveByFourAndStayOnTheScreen) {
   }
 }
 
-TEST_F(Hand, EndsOnlyOnItsKeysAndComparesThemExactly) {
+TEST_F(GuideHand, EndsOnlyOnItsKeysAndComparesThemExactly) {
   PLACE(100, 100);
   FEED(KEYS('y') + KEYS(HK_ESC) + KEYS('Y'));
   EXPECT_TRUE(RUNS([] { QBG::MOVEKEYBOARD("Y", ""); }));
@@ -63,7 +63,7 @@ TEST_F(Hand, EndsOnlyOnItsKeysAndComparesThemExactly) {
   EXPECT_EQ(EVENTSLEFT(), 0);
 }
 
-TEST_F(Hand, BlockedKeysNeitherMoveNorEndNorRedraw) {
+TEST_F(GuideHand, BlockedKeysNeitherMoveNorEndNorRedraw) {
   PLACE(100, 100);
   MINIGRX::CLS();
   PATTERN();
@@ -78,7 +78,7 @@ TEST_F(Hand, BlockedKeysNeitherMoveNorEndNorRedraw) {
   EXPECT_EQ(SNAPS()[0], SNAPS()[1]);
 }
 
-TEST_F(Hand, IsDrawnOverItsSaveRectangleAndTakenAwayOnReturn) {
+TEST_F(GuideHand, IsDrawnOverItsSaveRectangleAndTakenAwayOnReturn) {
   SMALLHAND();
   PATTERN();
   std::vector<uint8_t> before = SCREEN();
@@ -99,7 +99,7 @@ TEST_F(Hand, IsDrawnOverItsSaveRectangleAndTakenAwayOnReturn) {
       }
 }
 
-TEST_F(Hand, MouseDrawsItOnePixelLowerThanTheKeys) {
+TEST_F(GuideHand, MouseDrawsItOnePixelLowerThanTheKeys) {
   MINIGRX::CLS();
   PLACE(120, 80);
   FEED(SNAP() + KEYS(HK_ENTER));
@@ -123,7 +123,7 @@ TEST_F(Hand, MouseDrawsItOnePixelLowerThanTheKeys) {
   EXPECT_EQ(PIXEL(bymouse, 121, 80), 0);
 }
 
-TEST_F(Hand, MousePositionIsHalfTheDriversAcrossAndKeptOnTheScreen) {
+TEST_F(GuideHand, MousePositionIsHalfTheDriversAcrossAndKeptOnTheScreen) {
   MOUSEDRIVER(true);
   struct CASE {
     int x, y, hx, hy;
@@ -138,7 +138,7 @@ TEST_F(Hand, MousePositionIsHalfTheDriversAcrossAndKeptOnTheScreen) {
   }
 }
 
-TEST_F(Hand, MouseButtonsEndTheMoveAndTheRightOneWins) {
+TEST_F(GuideHand, MouseButtonsEndTheMoveAndTheRightOneWins) {
   MOUSEDRIVER(true);
   struct CASE {
     const char *what;
@@ -165,7 +165,7 @@ TEST_F(Hand, MouseButtonsEndTheMoveAndTheRightOneWins) {
   }
 }
 
-TEST_F(Hand, MouseLeavesTheScreenAsItWas) {
+TEST_F(GuideHand, MouseLeavesTheScreenAsItWas) {
   SMALLHAND();
   MOUSEDRIVER(true);
   PATTERN();
@@ -175,7 +175,7 @@ TEST_F(Hand, MouseLeavesTheScreenAsItWas) {
   EXPECT_EQ(SCREEN(), before);
 }
 
-TEST_F(Hand, DoMoveEndsOnEnterOrEscapeOnly) {
+TEST_F(GuideHand, DoMoveEndsOnEnterOrEscapeOnly) {
   struct CASE {
     bool mouse;
     EVENTS events;

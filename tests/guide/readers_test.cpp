@@ -12,7 +12,7 @@ namespace {
 
 using namespace QBGTEST;
 
-class Readers : public GUIDEFIXTURE {
+class GuideReaders : public GUIDEFIXTURE {
 protected:
   void SetUp() override {
     GUIDEFIXTURE::SetUp();
@@ -44,7 +44,7 @@ void READ(const std::string &name, int start) {
   QBG::DOREADME(name, start);
 }
 
-TEST_F(Readers, LoadTextCutsLinesAndKeepsTwoHundred) {
+TEST_F(GuideReaders, LoadTextCutsLinesAndKeepsTwoHundred) {
   std::vector<std::string> body;
   for (int i = 0; i < 230; i++) body.push_back("line " + std::to_string(i));
   body[0] = std::string(45, 'b');
@@ -65,7 +65,7 @@ TEST_F(Readers, LoadTextCutsLinesAndKeepsTwoHundred) {
   EXPECT_EQ(QBG::CURTEXT.str(), "short.txt");
 }
 
-TEST_F(Readers, LoadTextSkipsTheDiskForTheFileInMemoryInAnyCase) {
+TEST_F(GuideReaders, LoadTextSkipsTheDiskForTheFileInMemoryInAnyCase) {
   WRITETEXT("cached.txt", GUIDEFILE("NEXT/EXIT/", 1, "0", {}, {"*0 0", "kept"}));
   QBG::LOADTEXT("cached.txt");
   REMOVEFILE("cached.txt");
@@ -78,7 +78,7 @@ TEST_F(Readers, LoadTextSkipsTheDiskForTheFileInMemoryInAnyCase) {
   EXPECT_EQ(TEXTAT(CENTERX(32), 94, 32, 0, 7), "Please insert the Quillabee disk");
 }
 
-TEST_F(Readers, DiskCheckShowsItsMessageUntilTheDiskIsMended) {
+TEST_F(GuideReaders, DiskCheckShowsItsMessageUntilTheDiskIsMended) {
   struct CASE {
     int fault;
     const char *line;
@@ -99,7 +99,7 @@ TEST_F(Readers, DiskCheckShowsItsMessageUntilTheDiskIsMended) {
   }
 }
 
-TEST_F(Readers, PicturesComeBackWholeFromMemory) {
+TEST_F(GuideReaders, PicturesComeBackWholeFromMemory) {
   for (bool ega : {true, false}) {
     PC::HOST::OPT.EGA = ega;
     QBG::INITIALIZE();
@@ -117,7 +117,7 @@ TEST_F(Readers, PicturesComeBackWholeFromMemory) {
   }
 }
 
-TEST_F(Readers, NextExitMenuPagesOnWithItsFirstItemAndWrapsAround) {
+TEST_F(GuideReaders, NextExitMenuPagesOnWithItsFirstItemAndWrapsAround) {
   WRITETEXT("pages.txt", GUIDEFILE("NEXT/EXIT/", 14, "0", {}, THREEPAGES));
   FEED(SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER) + SNAP() +
        KEYS(HK_RIGHT) + KEYS(HK_ENTER));
@@ -135,7 +135,7 @@ TEST_F(Readers, NextExitMenuPagesOnWithItsFirstItemAndWrapsAround) {
   EXPECT_EQ(QBG::PAGE, 0);
 }
 
-TEST_F(Readers, PageLinesTakeTheirColoursAndCentring) {
+TEST_F(GuideReaders, PageLinesTakeTheirColoursAndCentring) {
   WRITETEXT("pages.txt", GUIDEFILE("NEXT/EXIT/", 14, "0", {}, THREEPAGES));
   FEED(SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { READ("pages.txt", 0); }));
@@ -147,7 +147,7 @@ TEST_F(Readers, PageLinesTakeTheirColoursAndCentring) {
   EXPECT_EQ(QBG::PAGE, 1);
 }
 
-TEST_F(Readers, OtherMenusPageOnWithTheMiddleItem) {
+TEST_F(GuideReaders, OtherMenusPageOnWithTheMiddleItem) {
   std::vector<std::string> body = {"*1 4", "About it", "*0 4", "How to play", "*1 5", "Other"};
   WRITETEXT("progs.txt", GUIDEFILE("START/MORE/EXIT/", 11, "0", {}, body));
   struct CASE {
@@ -178,7 +178,7 @@ TEST_F(Readers, OtherMenusPageOnWithTheMiddleItem) {
   EXPECT_EQ(TEXTAT(SNAPS()[1], 48, 180, 6, 15), "\x06START");
 }
 
-TEST_F(Readers, BrokenPagesAreCutOrReadSafely) {
+TEST_F(GuideReaders, BrokenPagesAreCutOrReadSafely) {
   std::vector<std::string> body = {"*0 0"};
   for (int i = 0; i < 30; i++) body.push_back("long page line " + std::to_string(i));
   // A header without its digits, and a last page that is only a header.
@@ -213,7 +213,7 @@ std::vector<std::string> PROGRAMSFILE(const std::string &np = "3") {
                     "Three", "*0 -", "No digit", "*0 7", "Seven"});
 }
 
-TEST_F(Readers, ProgramsListOpensTheEntrysFirstPage) {
+TEST_F(GuideReaders, ProgramsListOpensTheEntrysFirstPage) {
   WRITETEXT("QBProgs.Txt", PROGRAMSFILE());
   FEED(SNAP() + KEYS(HK_DOWN) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOPROGS(); }));
@@ -231,14 +231,14 @@ TEST_F(Readers, ProgramsListOpensTheEntrysFirstPage) {
   EXPECT_EQ(QBG::FINDPAGE(2), -1);
 }
 
-TEST_F(Readers, ProgramsListTakesAtMostEightEntries) {
+TEST_F(GuideReaders, ProgramsListTakesAtMostEightEntries) {
   WRITETEXT("QBProgs.Txt", PROGRAMSFILE("9"));
   FEED(KEYS(HK_UP) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOPROGS(); }));
   EXPECT_EQ(ROW(SNAPS().at(0), 0, 5, 15), "Seven");
 }
 
-TEST_F(Readers, AnEntryWithoutAPageShowsTheListAgain) {
+TEST_F(GuideReaders, AnEntryWithoutAPageShowsTheListAgain) {
   WRITETEXT("QBProgs.Txt", PROGRAMSFILE());
   FEED(KEYS(HK_DOWN, 2) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOPROGS(); }));
@@ -246,7 +246,7 @@ TEST_F(Readers, AnEntryWithoutAPageShowsTheListAgain) {
   EXPECT_EQ(TEXTAT(SNAPS().at(0), 32, 36, 6, 15), "\x06 Zero");
 }
 
-TEST_F(Readers, StartOnAProgramPageEndsWithTwoPlusItsDigit) {
+TEST_F(GuideReaders, StartOnAProgramPageEndsWithTwoPlusItsDigit) {
   WRITETEXT("QBProgs.Txt", PROGRAMSFILE());
   // Entry 3: the page header *0 3 selects START.
   FEED(KEYS(HK_DOWN, 3) + KEYS(HK_ENTER) + KEYS(HK_ENTER));
@@ -256,7 +256,7 @@ TEST_F(Readers, StartOnAProgramPageEndsWithTwoPlusItsDigit) {
   EXPECT_EXIT(QBG::DOPROGS(), ::testing::ExitedWithCode(2), "");
 }
 
-TEST_F(Readers, AProgramPageWithoutALaunchDigitStartsNothing) {
+TEST_F(GuideReaders, AProgramPageWithoutALaunchDigitStartsNothing) {
   WRITETEXT("QBProgs.Txt", PROGRAMSFILE());
   // From entry 3's page, MORE pages on to the page whose header has no digit; START there.
   FEED(KEYS(HK_DOWN, 3) + KEYS(HK_ENTER) + KEYS(HK_RIGHT) + KEYS(HK_ENTER) + KEYS(HK_ENTER) +
@@ -265,7 +265,7 @@ TEST_F(Readers, AProgramPageWithoutALaunchDigitStartsNothing) {
   EXPECT_TRUE(CENTRED(SNAPS().at(0), 0, "PROGRAMS", 15));
 }
 
-TEST_F(Readers, LettersNeverStartAProgram) {
+TEST_F(GuideReaders, LettersNeverStartAProgram) {
   WRITETEXT("QBLetter.Txt", GUIDEFILE("NEXT/EXIT/", 14, "1", {"0 \"Hello\"", "1 \"Bye\""},
                                       {"*0 0", "Hello there", "*0 1", "Bye now"}));
   FEED(SNAP() + KEYS(HK_DOWN) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_RIGHT) + KEYS(HK_ENTER) + SNAP() +

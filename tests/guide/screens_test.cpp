@@ -16,7 +16,7 @@ namespace {
 
 using namespace QBGTEST;
 
-class Screens : public GUIDEFIXTURE {
+class GuideScreens : public GUIDEFIXTURE {
 protected:
   void SetUp() override {
     GUIDEFIXTURE::SetUp();
@@ -24,7 +24,7 @@ protected:
   }
 };
 
-TEST_F(Screens, EnterEscWaitsForOneOfItsKeys) {
+TEST_F(GuideScreens, EnterEscWaitsForOneOfItsKeys) {
   struct CASE {
     const char *what;
     bool mouse;
@@ -48,7 +48,7 @@ TEST_F(Screens, EnterEscWaitsForOneOfItsKeys) {
   }
 }
 
-TEST_F(Screens, TitleStaysTwoAndAHalfSecondsAndReadsNoKey) {
+TEST_F(GuideScreens, TitleStaysTwoAndAHalfSecondsAndReadsNoKey) {
   std::ifstream f("QBTitle.Pak", std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
@@ -66,7 +66,7 @@ TEST_F(Screens, TitleStaysTwoAndAHalfSecondsAndReadsNoKey) {
   EXPECT_TRUE(QBG::SAMENAME(QBG::CURGRAPHIC, "QBTITLE.PAK"));
 }
 
-TEST_F(Screens, MouseQuestionChoosesHowToSteer) {
+TEST_F(GuideScreens, MouseQuestionChoosesHowToSteer) {
   struct CASE {
     EVENTS keys;
     bool mouse;
@@ -86,7 +86,7 @@ TEST_F(Screens, MouseQuestionChoosesHowToSteer) {
   }
 }
 
-TEST_F(Screens, MouseQuestionIsOnBlackAfterADiskMessage) {
+TEST_F(GuideScreens, MouseQuestionIsOnBlackAfterADiskMessage) {
   // A disk message leaves grey as the background colour behind it.
   PC::HOST::DISKFAULT = PC::IO_NOTREADY;
   FEED(KEYS(HK_ENTER));
@@ -99,7 +99,7 @@ TEST_F(Screens, MouseQuestionIsOnBlackAfterADiskMessage) {
   EXPECT_EQ(PIXEL(SNAPS().at(0), 319, 150), 0);
 }
 
-TEST_F(Screens, StartProgramEndsWithItsCode) {
+TEST_F(GuideScreens, StartProgramEndsWithItsCode) {
   for (int code : {0, 2, 5, 11})
     EXPECT_EXIT(QBG::STARTPROGRAM(code), ::testing::ExitedWithCode(code), "");
 }
@@ -141,7 +141,7 @@ const EVENTS UPLEFTDOTS = KEYS(HK_UP) + KEYS(HK_LEFT, 53) + KEYS(HK_ENTER);
 const EVENTS BOX = KEYS(HK_UP, 12) + KEYS(HK_LEFT) + KEYS(HK_ENTER);
 const EVENTS BRONTOSAURUS = KEYS(HK_DOWN, 3) + KEYS(HK_ENTER);
 
-TEST_F(Screens, TutorialByKeysHasSixExercisesWithTheirTargets) {
+TEST_F(GuideScreens, TutorialByKeysHasSixExercisesWithTheirTargets) {
   struct CASE {
     const char *what;
     EVENTS events;
@@ -194,7 +194,7 @@ TEST_F(Screens, TutorialByKeysHasSixExercisesWithTheirTargets) {
   }
 }
 
-TEST_F(Screens, TutorialLeavesOnEscapeFromEveryStep) {
+TEST_F(GuideScreens, TutorialLeavesOnEscapeFromEveryStep) {
   const EVENTS ESC = KEYS(HK_ESC);
   const EVENTS steps[] = {ESC,
                           WELCOMEKEY + ESC,
@@ -210,7 +210,7 @@ TEST_F(Screens, TutorialLeavesOnEscapeFromEveryStep) {
   }
 }
 
-TEST_F(Screens, TutorialWithTheMouseHasFourExercises) {
+TEST_F(GuideScreens, TutorialWithTheMouseHasFourExercises) {
   MOUSEDRIVER(true);
   const EVENTS dots = MOVE(200, 60) + CLICK(1);
   const EVENTS box = MOVE(100, 40) + CLICK(1);
@@ -236,7 +236,7 @@ TEST_F(Screens, TutorialWithTheMouseHasFourExercises) {
   for (auto &c : cases) EXPECT_EQ(TUTORIAL(c.events), c.step) << c.what;
 }
 
-TEST_F(Screens, TutorialShowsItsDotsAndPrompts) {
+TEST_F(GuideScreens, TutorialShowsItsDotsAndPrompts) {
   FEED(SNAP() + WELCOMEKEY + SNAP() + RIGHTDOTS + SNAP() + DOWNDOTS + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOHAND(); }));
   ASSERT_EQ(SNAPS().size(), 4u);
@@ -282,7 +282,7 @@ std::string COMPUTERSTUFF(const EVENTS &events) {
   return SNAPS().empty() ? "no snapshot" : COMPUTERSCREEN(SNAPS().back());
 }
 
-TEST_F(Screens, ComputerStuffPagesAndTheirKeys) {
+TEST_F(GuideScreens, ComputerStuffPagesAndTheirKeys) {
   const EVENTS E = KEYS(HK_ENTER), X = KEYS(HK_ESC), D = KEYS(HK_DOWN);
   struct CASE {
     const char *what;
@@ -303,7 +303,7 @@ TEST_F(Screens, ComputerStuffPagesAndTheirKeys) {
   for (auto &c : cases) EXPECT_EQ(COMPUTERSTUFF(c.events), c.screen) << c.what;
 }
 
-TEST_F(Screens, ComputerStuffTexts) {
+TEST_F(GuideScreens, ComputerStuffTexts) {
   MOUSEDRIVER(false);
   FEED(SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + KEYS(HK_DOWN) +
        KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + KEYS(HK_ESC));
