@@ -7,49 +7,11 @@
 
 namespace MKTEST {
 
-namespace {
-
-std::vector<int> KEYS;
-size_t NEXTKEY = 0;
-std::function<void(double)> WATCH;
-uint64_t NOW = 0, IDLESINCE = 0; // microseconds
-
-void POLL() {
-  if (WATCH) WATCH(double(NOW) / 1000);
-  if (NEXTKEY < KEYS.size()) {
-    if (PC::HOST::KEYBUFFEREMPTY()) PC::HOST::PRESSKEY(KEYS[NEXTKEY++]);
-    IDLESINCE = NOW;
-    NOW += 100;
-    return;
-  }
-  NOW += 100;
-  if (NOW - IDLESINCE > 1000 * 1000) throw STARVED();
-}
-void WAIT(int ms) {
-  NOW += uint64_t(ms) * 1000;
-}
-void SOUND(int) {}
-uint32_t MILLIS() {
-  return uint32_t(NOW / 1000);
-}
-void FINISH() {}
-PC::HOST::BACKEND FEEDBACKEND = {POLL, WAIT, SOUND, MILLIS, FINISH};
-
-} // namespace
-
 void FEED(const std::vector<int> &keys, std::function<void(double)> onpoll) {
-  PC::HOST::ACTIVE = &FEEDBACKEND;
-  KEYS.clear();
-  NEXTKEY = 0;
-  WATCH = nullptr;
-  IDLESINCE = NOW;
-  // Whatever an earlier test left in the buffer, a half-read extended key among it.
-  PC::CLEARKEYBUFFER();
-  while (PC::KEYPRESSED()) PC::READKEY();
-  KEYS = keys;
-  NEXTKEY = 0;
-  WATCH = onpoll;
-  IDLESINCE = NOW;
+  FEEDHOST::EVENTS events;
+  for (int k : keys) events = events + FEEDHOST::KEYS(k);
+  // The focus puzzle's questions take each key as soon as the one before is read.
+  FEEDHOST::FEED(events, std::move(onpoll), 0);
 }
 
 std::vector<int> LINE(const std::string &text) {
@@ -64,7 +26,7 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int> &b) {
 }
 
 int KEYSLEFT() {
-  return int(KEYS.size() - NEXTKEY);
+  return FEEDHOST::EVENTSLEFT();
 }
 
 uint8_t GLYPHROW(int c, int r) {

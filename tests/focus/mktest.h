@@ -2,6 +2,7 @@
 // font, and reads of the CGA screen.
 #pragma once
 
+#include "feed.h"
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/host.h"
@@ -23,9 +24,9 @@ using PC::HOST::HK_F1;
 using PC::HOST::HK_RIGHT;
 using PC::HOST::HK_UP;
 
-// Thrown by a poll once the keys are used up and the program has waited a virtual second more:
-// the procedure under test was still asking.
-struct STARVED {};
+// Thrown by a poll once the program has polled a virtual second without taking a key: the
+// procedure under test was still asking.
+using FEEDHOST::STARVED;
 
 // The program's keyboard from now on: KEYS (host keys: printable characters as themselves, or
 // PC::HOST::HK_...) one at a time, each when the program polls with the buffer empty. ONPOLL, when

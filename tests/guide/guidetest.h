@@ -2,6 +2,7 @@
 // events on a virtual clock, screens captured as the program waits, and reads of the EGA screen.
 #pragma once
 
+#include "feed.h"
 #include "guide/qbg.h"
 #include "runtime/host.h"
 
@@ -25,45 +26,22 @@ using PC::HOST::HK_PGUP;
 using PC::HOST::HK_RIGHT;
 using PC::HOST::HK_UP;
 
-// Thrown by a poll once the program has polled a virtual second without taking an event: the
-// procedure under test was still waiting for input it was not given, or would not take.
-struct STARVED {};
-
-// One input event, or a capture of the screen as the program waits after the event before it.
-struct EVENT {
-  enum { KEY, MOVE, BUTTONS, SNAP } KIND;
-  int A = 0, B = 0;
-};
-using EVENTS = std::vector<EVENT>;
-// A key press (a printable character as itself, or PC::HOST::HK_...), N times.
-EVENTS KEYS(int hostkey, int n = 1);
-// The pointer to screen pixel (X, Y): the driver then reports (2X, Y).
-EVENTS MOVE(int x, int y);
-// Button state changes: 1 left, 2 right, 3 both.
-EVENTS PRESS(int buttons);
-EVENTS RELEASE(int buttons);
-EVENTS CLICK(int buttons);
-EVENTS SNAP();
-EVENTS operator+(EVENTS a, const EVENTS &b);
-
-// The program's input from now on. Each event is taken at a poll once the program has had a few
-// polls to answer the event before; a key also waits until the keyboard buffer is empty.
-void FEED(const EVENTS &events);
-int EVENTSLEFT();
-// The screens captured at the SNAP events so far, as colour numbers (320 x 200).
-const std::vector<std::vector<uint8_t>> &SNAPS();
-// The virtual clock in milliseconds.
-uint32_t NOWMS();
-
-// Runs F until it returns or starves; true when it returned.
-template <class F> bool RUNS(F f) {
-  try {
-    f();
-    return true;
-  } catch (STARVED &) {
-    return false;
-  }
-}
+// The program's input, fed on a virtual clock (tests/support/feed.h).
+using FEEDHOST::CLICK;
+using FEEDHOST::EVENT;
+using FEEDHOST::EVENTS;
+using FEEDHOST::EVENTSLEFT;
+using FEEDHOST::FEED;
+using FEEDHOST::KEYS;
+using FEEDHOST::MOVE;
+using FEEDHOST::NOWMS;
+using FEEDHOST::PRESS;
+using FEEDHOST::RELEASE;
+using FEEDHOST::RUNS;
+using FEEDHOST::SNAP;
+using FEEDHOST::SNAPS;
+using FEEDHOST::STARVED;
+using FEEDHOST::operator+;
 
 // The mouse driver is there (and the pupil steers with it) or not.
 void MOUSEDRIVER(bool present);
