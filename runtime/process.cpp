@@ -20,10 +20,10 @@ void START(int argc, char **argv, const char *title) {
   std::string message;
   if (!HOST::PARSEOPTIONS(argc, argv, message)) {
     std::fprintf(stderr,
-                 "%s: %s\nusage: %s [--display=ega|cga] [--mouse=yes|no] [--headless] "
-                 "[--script=FILE] [--snap-dir=DIR] [--sound-log=FILE] [--printer=PATH] "
-                 "[--scale=N] [--fullscreen]\n",
-                 argc > 0 ? argv[0] : title, message.c_str(), argc > 0 ? argv[0] : title);
+                 "usage: %s [--display=ega|cga] [--mouse=yes|no] [--headless] [--script=FILE] "
+                 "[--snap-dir=DIR] [--sound-log=FILE] [--printer=PATH] [--scale=N] "
+                 "[--fullscreen] (%s)\n",
+                 argc > 0 ? argv[0] : title, message.c_str());
     std::exit(64);
   }
   SETVIDEOMODE(VMODE_TEXT);

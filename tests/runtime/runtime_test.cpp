@@ -3,6 +3,7 @@
 #include "runtime/dosfile.h"
 #include "runtime/pstring.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -113,8 +114,12 @@ TEST(Harness, BadScriptsAndOptionsEndWith64) {
     EXPECT_EQ(r.CODE, 64) << s;
     EXPECT_NE(r.ERR.find("line "), std::string::npos) << s << r.ERR;
   }
-  EXPECT_EQ(PROBE("key q\n", {"--display=vga"}).CODE, 64);
-  EXPECT_EQ(PROBE("key q\n", {"--colour"}).CODE, 64);
+  for (const char *option : {"--display=vga", "--colour", "--scale=0", "--mouse=maybe"}) {
+    PROBERUN r = PROBE("key q\n", {option});
+    EXPECT_EQ(r.CODE, 64) << option;
+    EXPECT_EQ(std::count(r.ERR.begin(), r.ERR.end(), '\n'), 1) << r.ERR; // one usage line
+    EXPECT_EQ(r.ERR.rfind("usage: ", 0), 0u) << r.ERR;
+  }
 }
 
 TEST(Harness, TypeaheadGoesStraightIntoTheBufferAndScriptedKeysWaitForIt) {
