@@ -31,6 +31,12 @@ SDL_Scancode HELDSCAN = SDL_SCANCODE_UNKNOWN;
 uint32_t NEXTREPEAT = 0;
 SDL_Scancode EXPECTTEXT = SDL_SCANCODE_UNKNOWN;
 
+// A button is held down for at least MINPRESS ms as the program sees it, so that a quick tap (a
+// touchpad's, say), whose press and release arrive together, is never lost between two polls.
+constexpr uint32_t MINPRESS = 40;
+int PENDINGUP = 0;
+uint32_t PRESSEDAT[2] = {0, 0};
+
 void AUDIOCALLBACK(void *, Uint8 *stream, int len) {
   static double phase = 0;
   auto *out = reinterpret_cast<int16_t *>(stream);
@@ -169,13 +175,34 @@ bool HANDLE(const SDL_Event &e) {
   case SDL_MOUSEBUTTONUP: {
     if (!MOUSEPRESENT) return false;
     int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-    if (e.type == SDL_MOUSEBUTTONDOWN) MOUSEBUTTONS |= bit;
-    else MOUSEBUTTONS &= ~bit;
+    if (!bit) return false;
+    int i = bit - 1;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+      MOUSEBUTTONS |= bit;
+      PENDINGUP &= ~bit;
+      PRESSEDAT[i] = SDL_GetTicks();
+    } else if (SDL_GetTicks() - PRESSEDAT[i] < MINPRESS) {
+      PENDINGUP |= bit; // a quick tap: the program must get to see the button down first
+    } else {
+      MOUSEBUTTONS &= ~bit;
+    }
     POINTER(e.button.x, e.button.y);
     return true;
   }
   default: return false;
   }
+}
+
+// Releases that came too soon after their press, applied once the press has been seen.
+bool RELEASELATE() {
+  bool got = false;
+  for (int i = 0; i < 2; i++)
+    if ((PENDINGUP & (1 << i)) && SDL_GetTicks() - PRESSEDAT[i] >= MINPRESS) {
+      PENDINGUP &= ~(1 << i);
+      MOUSEBUTTONS &= ~(1 << i);
+      got = true;
+    }
+  return got;
 }
 
 bool REPEATKEY() {
@@ -190,6 +217,7 @@ bool QUEUED() {
   bool got = false;
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) got |= HANDLE(e);
+  got |= RELEASELATE();
   return REPEATKEY() || got;
 }
 

@@ -1,0 +1,35 @@
+#!/bin/sh
+# The SDL backend in a real window under Xvfb: typed keys, an arrow, the pointer at the window's
+# far corner and a quick click reach the program as the PC would deliver them.
+probe=$1
+work=$2
+command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || exit 77
+rm -rf "$work"
+mkdir -p "$work"
+cat >"$work/drive.sh" <<DRIVE
+#!/bin/sh
+"$probe" --scale=1 --mouse=yes >"$work/out.txt" 2>"$work/err.txt" &
+pid=\$!
+win=\$(xdotool search --sync --name '^probe\$' | head -n 1)
+xdotool windowfocus --sync "\$win" 2>/dev/null
+sleep 0.5
+xdotool type --delay 60 'aB?'
+xdotool key --delay 60 Up Return
+xdotool mousemove --window "\$win" 319 239
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool key q
+wait \$pid
+echo "exit \$?" >>"$work/out.txt"
+DRIVE
+SDL_AUDIODRIVER=dummy timeout 30 xvfb-run -a sh "$work/drive.sh"
+got=$(sed 's/^[0-9]* //' "$work/out.txt" | grep -v '^mouse 0 0 0$' | tr '\n' '|')
+want="key 97|key 66|key 63|key 0|key 72|key 13|mouse 638 199 0|mouse 638 199 1|mouse 638 199 0|key 113|exit 7|"
+if [ "$got" != "$want" ]; then
+  echo "got:  $got"
+  echo "want: $want"
+  cat "$work/err.txt"
+  exit 1
+fi
+echo "sdl ok"
