@@ -175,6 +175,26 @@ TEST_F(GuideHand, MouseLeavesTheScreenAsItWas) {
   EXPECT_EQ(SCREEN(), before);
 }
 
+TEST_F(GuideHand, HitTestTakesTheCornerWithinEveryZonesEdges) {
+  // Programs, letters, credits, computer stuff, Hand tutorial, leave: left, top, right, bottom.
+  const int zones[6][4] = {{28, 22, 189, 69}, {194, 22, 292, 50}, {194, 55, 292, 69},
+                           {0, 73, 189, 85},  {28, 90, 158, 105}, {226, 90, 292, 105}};
+  for (int z = 0; z < 6; z++) {
+    const int x1 = zones[z][0], y1 = zones[z][1], x2 = zones[z][2], y2 = zones[z][3];
+    const struct {
+      int x, y, zone;
+    } cases[] = {{x1, y1, z},      {x2, y1, z},      {x1, y2, z},      {x2, y2, z},
+                 {x1 - 1, y1, -1}, {x1, y1 - 1, -1}, {x2 + 1, y2, -1}, {x2, y2 + 1, -1}};
+    for (auto &c : cases) {
+      if (c.x < 0) continue;
+      PLACE(c.x, c.y);
+      EXPECT_EQ(QBG::HITTEST(), c.zone) << "zone " << z << " at " << c.x << "," << c.y;
+    }
+  }
+  PLACE(0, 160);
+  EXPECT_EQ(QBG::HITTEST(), -1);
+}
+
 TEST_F(GuideHand, DoMoveEndsOnEnterOrEscapeOnly) {
   struct CASE {
     bool mouse;
