@@ -59,3 +59,25 @@ TEST(IconFiles, PointersWorkAtTheirTopLeftCorner) {
     EXPECT_TRUE(top && left) << name;
   }
 }
+
+// A pointer is drawn over a saved rectangle and taken away by putting it back: the Hand's 32 x 15
+// (drawn one row lower with the mouse) and the choosers' erasing bar 22 pixels wide and 15 high
+// from its top-left corner; the glass's 40 x 17, likewise one row lower with the mouse. A pixel
+// outside would stay behind on the screen as the pointer moves.
+TEST(IconFiles, PointersStayInsideTheAreasSavedUnderThem) {
+  struct {
+    const char *NAME;
+    int WIDTH, HEIGHT; // the room for set pixels from the icon's top-left corner
+  } pointers[] = {{"Hand", 22, 14}, {"MaGlass", 40, 16}};
+  for (auto &p : pointers) {
+    std::vector<uint8_t> icon = ICONFILE(p.NAME);
+    ASSERT_GE(icon.size(), 2u) << p.NAME;
+    int w = 8 * icon[0], h = icon[1];
+    ASSERT_EQ(icon.size(), size_t(2 + 2 * icon[0] * h)) << p.NAME;
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) {
+        if (!SET(icon, x, y)) continue;
+        EXPECT_TRUE(x < p.WIDTH && y < p.HEIGHT) << p.NAME << " pixel (" << x << ", " << y << ")";
+      }
+  }
+}
