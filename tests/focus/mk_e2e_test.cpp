@@ -102,6 +102,17 @@ TEST(MkGame, OpensWithTheTitleAndTwoWelcomePages) {
   EXPECT_EQ(PIXEL(pick, 289, 80), 0);
 }
 
+TEST(MkGame, TurningDownTheQuitQuestionOnTheFirstPageLeavesTheSecondWhite) {
+  GAME g = PLAY("key ENTER\nsnap page1\nkey ESC\nsnap sure\nkey ENTER\nsnap back\nkey ENTER\n"
+                "snap page2\n");
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(READTEXT(g.SNAP("sure"), 0, 184, 30, 3), "Are you sure you want to quit?");
+  EXPECT_EQ(g.SNAP("back"), g.SNAP("page1"));
+  auto page2 = g.SNAP("page2");
+  EXPECT_EQ(READTEXT(page2, 44, 44, 15, 3), "In \"Globorama,\"");
+  EXPECT_EQ(READTEXT(page2, 44, 132, 8, 3), "clearly!");
+}
+
 TEST(MkGame, JapanAtOnceScoresSeven) {
   GAME g =
       PLAY(START + PICK + "snap puzzle\ntype JAPAN\nkey ENTER\nsnap right\nkey N\nkey ENTER\n" +
