@@ -7,8 +7,8 @@ namespace QBUNIT {
 
 PC::STR80 MESSTEXT;
 
-// Black stays black; blue and light blue (the frame) become white, white stays white; light grey
-// (the field) and every other colour become magenta, so the black and blue words stand out.
+// Black and dark grey become black; blue and light blue (the frame) become white, as white does;
+// light grey (the field) and the other colours become magenta, so black and blue words stand out.
 const uint8_t MTFR[16] = {0, 3, 2, 2, 2, 2, 2, 2, 0, 3, 2, 2, 2, 2, 2, 3};
 
 namespace {
