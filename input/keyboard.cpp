@@ -4,11 +4,17 @@
 
 namespace KEYBOARD {
 
-void CLEARKEYBUFF() { PC::CLEARKEYBUFFER(); }
+void CLEARKEYBUFF() {
+  PC::CLEARKEYBUFFER();
+}
 
-void NUMOFF() { PC::SETTOGGLES(PC::TOGGLES() & ~NCOMP); }
+void NUMOFF() {
+  PC::SETTOGGLES(PC::TOGGLES() & ~NCOMP);
+}
 
-void KEYAT() { PC::SETTYPEMATIC(0); }
+void KEYAT() {
+  PC::SETTYPEMATIC(0);
+}
 
 char GETKEY() {
   CLEARKEYBUFF();
@@ -20,6 +26,8 @@ char GETKEY() {
   return k;
 }
 
-void START() { KEYAT(); }
+void START() {
+  KEYAT();
+}
 
 } // namespace KEYBOARD

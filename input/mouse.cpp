@@ -11,7 +11,9 @@ int T4MOUSE() {
   return PC::MOUSEFN0() == -1 ? 0 : 0xFF;
 }
 
-void TEST_FOR_MOUSE() { MOUSETHERE = T4MOUSE() == 0; }
+void TEST_FOR_MOUSE() {
+  MOUSETHERE = T4MOUSE() == 0;
+}
 
 void MOUSERESET() {
   if (MOUSETHERE) PC::MOUSEFN0();
@@ -45,9 +47,13 @@ int MOUSEY() {
   return y;
 }
 
-bool MOUSEB1() { return MOUSETHERE && (buttons() & 1); }
+bool MOUSEB1() {
+  return MOUSETHERE && (buttons() & 1);
+}
 
-bool MOUSEB2() { return MOUSETHERE && (buttons() & 2); }
+bool MOUSEB2() {
+  return MOUSETHERE && (buttons() & 2);
+}
 
 void START() {
   TEST_FOR_MOUSE();
