@@ -35,8 +35,8 @@ TEST(Keyboard, ExtendedKeysComeBackAsScanCodePlus128AndNumLockIsForcedOff) {
                      "key 200 numlock 0", "key 207 numlock 0", "key 113 numlock 0"}));
 }
 
-TEST(Keyboard, NumLockSwitchedOnWhileWaitingIsSwitchedOffAgain) {
-  // The pupil switches Num Lock on; the keypad still gives arrows.
+TEST(Keyboard, NumLockSwitchedOnBetweenKeysIsSwitchedOffAgain) {
+  // The pupil switches Num Lock on after a key; the keypad still gives arrows.
   auto out = PROBE("key a\nnumlock on\nkey KP2\nkey q\n");
   EXPECT_EQ(out[2], "key 208 numlock 0");
 }
