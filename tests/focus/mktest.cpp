@@ -1,5 +1,7 @@
 #include "mktest.h"
 
+#include "harness.h"
+
 #include "runtime/bioskeys.h"
 #include "runtime/graph.h"
 
@@ -61,27 +63,10 @@ std::vector<uint8_t> SCREEN() {
 }
 
 std::string TEXTAT(int x, int y, int cells, int fg) {
-  std::string out;
-  for (int c = 0; c < cells; c++) {
-    uint8_t cell[8];
-    for (int r = 0; r < 8; r++) {
-      uint8_t b = 0;
-      for (int i = 0; i < 8; i++)
-        if (PIXEL(x + 8 * c + i, y + r) == fg) b = uint8_t(b | 0x80 >> i);
-      cell[r] = b;
-    }
-    char found = '?';
-    for (int ch = 32; ch < 128; ch++) {
-      bool same = true;
-      for (int r = 0; r < 8 && same; r++) same = GLYPHROW(ch, r) == cell[r];
-      if (same) {
-        found = char(ch);
-        break;
-      }
-    }
-    out += found;
-  }
-  return out;
+  static uint8_t font[1024];
+  for (int c = 0; c < 128; c++)
+    for (int r = 0; r < 8; r++) font[8 * c + r] = c < 32 ? 0xFF : GLYPHROW(c, r);
+  return HARNESS::READCELLS(SCREEN(), x, y, cells, fg, -1, font);
 }
 
 void MKFIXTURE::SetUp() {

@@ -44,33 +44,7 @@ void PATTERN() {
 }
 
 std::string TEXTAT(const std::vector<uint8_t> &screen, int x, int y, int cells, int fg, int bg) {
-  std::string out;
-  for (int c = 0; c < cells; c++) {
-    uint8_t cell[8];
-    bool clean = true;
-    for (int r = 0; r < 8; r++) {
-      uint8_t b = 0;
-      for (int i = 0; i < 8; i++) {
-        int p = PIXEL(screen, x + 8 * c + i, y + r);
-        if (p == fg)
-          b = uint8_t(b | 0x80 >> i);
-        else if (p != bg)
-          clean = false;
-      }
-      cell[r] = b;
-    }
-    char found = '?';
-    // The printable characters first: some control codes look like the blank.
-    for (int i = 0; i < 128 && clean; i++) {
-      int ch = (i + 32) % 128;
-      if (std::memcmp(MINIGRX::FONT + 8 * ch, cell, 8) == 0) {
-        found = char(ch);
-        break;
-      }
-    }
-    out += found;
-  }
-  return out;
+  return HARNESS::READCELLS(screen, x, y, cells, fg, bg, MINIGRX::FONT);
 }
 
 std::string TEXTAT(int x, int y, int cells, int fg, int bg) {
