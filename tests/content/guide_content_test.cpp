@@ -1,4 +1,6 @@
 // The Guide's texts on the disk: each must read as the Guide reads it and fit the screens it fills.
+#include "diskfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,27 +34,8 @@ constexpr size_t MAXBODY = 200;
 constexpr size_t PAGELINES = 22; // the page menu's row starts at y = 179
 constexpr int PROMPTTOP = 138;   // the highest prompt line under a list
 
-std::string READFILE(const std::string &PATH) {
-  std::ifstream in(PATH, std::ios::binary);
-  EXPECT_TRUE(in.good()) << PATH << " is missing";
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Splits a file written with CR LF line ends; a bare CR or LF is a fault.
-std::vector<std::string> CRLFLINES(const std::string &TEXT, const std::string &NAME) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < TEXT.size()) {
-    size_t end = TEXT.find("\r\n", at);
-    EXPECT_NE(end, std::string::npos) << NAME << ": the last line has no CR LF";
-    if (end == std::string::npos) end = TEXT.size();
-    std::string line = TEXT.substr(at, end - at);
-    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << NAME << ": stray line end";
-    lines.push_back(line);
-    at = end + 2;
-  }
-  return lines;
-}
+using DISKFILES::CRLFLINES;
+using DISKFILES::READFILE;
 
 GUIDETEXT READGUIDETEXT(const std::string &DOSNAME) {
   std::vector<std::string> lines =

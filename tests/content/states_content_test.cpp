@@ -1,5 +1,7 @@
 // The states database's texts on the disk: each must read as the database reads it, fit the
 // screens it fills, and say what its categories promise.
+#include "diskfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,26 +155,11 @@ const std::vector<SUBJECT> &SUBJECTS() {
 }
 
 std::string READFILE(const std::string &DOSNAME) {
-  std::ifstream in(std::string(QB_DISK_DIR) + "/" + DOSNAME, std::ios::binary);
-  EXPECT_TRUE(in.good()) << DOSNAME << " is missing from the disk";
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return DISKFILES::READFILE(std::string(QB_DISK_DIR) + "/" + DOSNAME);
 }
 
-// Splits a file written with CR LF line ends; a bare CR or LF is a fault.
 std::vector<std::string> CRLFLINES(const std::string &DOSNAME) {
-  std::string text = READFILE(DOSNAME);
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    EXPECT_NE(end, std::string::npos) << DOSNAME << ": the last line has no CR LF";
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << DOSNAME << ": stray line end";
-    lines.push_back(line);
-    at = end + 2;
-  }
-  return lines;
+  return DISKFILES::CRLFLINES(READFILE(DOSNAME), DOSNAME);
 }
 
 bool ISHEAD(const std::string &LINE) {
