@@ -1,0 +1,40 @@
+#include "kivplay.h"
+
+namespace KIVPLAY {
+
+const std::string TOMAIN = "key ENTER\nkey ENTER\n";
+const std::string TOSEARCH = "key ENTER\n";
+const std::string QUIT = "key ESC\nkey Y\n";
+
+std::vector<uint8_t> PLAYED::SNAP(const std::string &name) const {
+  return HARNESS::READPGM(RUN.DIR + "/" + name + ".pgm");
+}
+
+std::string PLAYED::PRINTED() const {
+  return HARNESS::READFILE(RUN.DIR + "/LPT1.PRN");
+}
+
+PLAYED PLAY(const std::string &script, const std::vector<std::string> &extra) {
+  return {HARNESS::RUNPROGRAM("kiv", script, extra)};
+}
+
+bool CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text, int fg, bool cga) {
+  if (snap.empty()) return false;
+  int n = int(text.size());
+  int x = (160 - 4 * n) & (cga ? ~3 : ~7);
+  return HARNESS::READTEXT(snap, x, y, n, fg) == text;
+}
+
+std::string TEXTAT(const std::vector<uint8_t> &snap, int x, int y, int cells, int fg) {
+  if (snap.empty()) return "";
+  return HARNESS::READTEXT(snap, x, y, cells, fg);
+}
+
+int FOUNDCOUNT(const std::vector<uint8_t> &snap) {
+  std::string t = TEXTAT(snap, 48, 4, 28, 0);
+  const std::string head = "Number of Entries Found: ";
+  if (t.compare(0, head.size(), head) != 0) return -1;
+  return std::stoi(t.substr(head.size()));
+}
+
+} // namespace KIVPLAY
