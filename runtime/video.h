@@ -1,8 +1,10 @@
 // The display adapter. The programs read and write display memory as the PC's would; the host makes
 // pixels of it only when a frame is presented.
 //  - text mode 3: 80 x 25 cells of (character, attribute), 4000 bytes;
-//  - EGA mode 0Dh: four planes of 8000 bytes, pixel (x, y) is bit 7 - x mod 8 of byte 40y + x div 8;
-//  - CGA mode 04h: the 16384-byte image, row y at (y mod 2) * 8192 + (y div 2) * 80, 2 bits a pixel.
+//  - EGA mode 0Dh: four planes of 8000 bytes, pixel (x, y) is bit 7 - x mod 8 of byte 40y + x div
+//  8;
+//  - CGA mode 04h: the 16384-byte image, row y at (y mod 2) * 8192 + (y div 2) * 80, 2 bits a
+//  pixel.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,29 @@ namespace PC {
 
 enum : int { VMODE_TEXT = 0x03, VMODE_CGA = 0x04, VMODE_EGA = 0x0D };
 
+// The geometry of the two graphics modes.
+enum : int {
+  SCREENWIDTH = 320,
+  SCREENHEIGHT = 200,
+  EGAROWBYTES = 40, // bytes of one row in each plane, 8 pixels a byte
+  EGAPLANEBYTES = 8000,
+  CGAROWBYTES = 80, // 4 pixels a byte
+  CGABANK = 8192,   // the odd rows start here
+  CGAMEMBYTES = 16384,
+};
+// The offset of row Y in the CGA image: even rows in the first bank, odd rows in the second.
+constexpr int CGAROW(int Y) {
+  return (Y % 2) * CGABANK + (Y / 2) * CGAROWBYTES;
+}
+// From the offset of row Y to that of row Y + 1 in the CGA image: into the odd bank, or back to the
+// next even row.
+constexpr int CGANEXTROW(int Y) {
+  return Y % 2 == 0 ? CGABANK : CGAROWBYTES - CGABANK;
+}
+
 extern uint8_t TEXTMEM[4000];
-extern uint8_t EGAPLANES[4][8000];
-extern uint8_t CGAMEM[16384];
+extern uint8_t EGAPLANES[4][EGAPLANEBYTES];
+extern uint8_t CGAMEM[CGAMEMBYTES];
 
 // Switch the display to a mode; its memory is cleared (all colour 0, text blanks in grey on black).
 void SETVIDEOMODE(int mode);

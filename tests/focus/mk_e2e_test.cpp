@@ -2,6 +2,7 @@
 // mosaics against the disk's own pictures, and missing or short data files.
 #include "focus/mk.h"
 #include "harness.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using HARNESS::PIXEL;
-using HARNESS::READTEXT;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::ANYBG;
+using TESTSCREEN::CENTRED;
+using TESTSCREEN::CGA;
+using TESTSCREEN::TEXTAT;
 
 // Title, then the two welcome pages.
 const std::string START = "key ENTER\nkey ENTER\nkey ENTER\n";
@@ -32,12 +36,8 @@ GAME PLAY(const std::string &script) {
   return {HARNESS::RUNPROGRAM("mk", script)};
 }
 
-std::string CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text, int fg) {
-  return READTEXT(snap, 160 - 4 * int(text.size()), y, int(text.size()), fg);
-}
-
 std::string SCORE(const std::vector<uint8_t> &snap) {
-  return READTEXT(snap, 248, 150, 5, 0);
+  return TEXTAT(snap, 248, 150, 5, 0);
 }
 
 // The pictures as the disk holds them, unpacked as the program unpacks them.
@@ -83,20 +83,20 @@ TEST(MkGame, OpensWithTheTitleAndTwoWelcomePages) {
                 "key ENTER\nsnap pick\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto title = g.SNAP("title");
-  EXPECT_EQ(CENTRED(title, 192, "Press ENTER to continue.", 3), "Press ENTER to continue.");
+  EXPECT_TRUE(CENTRED(title, 192, "Press ENTER to continue.", 3, ANYBG, CGA));
   auto page1 = g.SNAP("page1");
-  EXPECT_EQ(CENTRED(page1, 0, "GLOBORAMA", 3), "GLOBORAMA");
-  EXPECT_EQ(READTEXT(page1, 44, 44, 10, 3), "Welcome to");
-  EXPECT_EQ(READTEXT(page1, 44, 52, 12, 3), "\"Globorama.\"");
-  EXPECT_EQ(READTEXT(page1, 44, 84, 14, 3), "blurry to you?");
-  EXPECT_EQ(READTEXT(page1, 4, 192, 39, 3), "Press ENTER to continue or ESC to quit.");
+  EXPECT_TRUE(CENTRED(page1, 0, "GLOBORAMA", 3, ANYBG, CGA));
+  EXPECT_EQ(TEXTAT(page1, 44, 44, 10, 3), "Welcome to");
+  EXPECT_EQ(TEXTAT(page1, 44, 52, 12, 3), "\"Globorama.\"");
+  EXPECT_EQ(TEXTAT(page1, 44, 84, 14, 3), "blurry to you?");
+  EXPECT_EQ(TEXTAT(page1, 4, 192, 39, 3), "Press ENTER to continue or ESC to quit.");
   auto page2 = g.SNAP("page2");
-  EXPECT_EQ(READTEXT(page2, 44, 44, 15, 3), "In \"Globorama,\"");
-  EXPECT_EQ(READTEXT(page2, 44, 132, 8, 3), "clearly!");
+  EXPECT_EQ(TEXTAT(page2, 44, 44, 15, 3), "In \"Globorama,\"");
+  EXPECT_EQ(TEXTAT(page2, 44, 132, 8, 3), "clearly!");
   auto pick = g.SNAP("pick");
-  EXPECT_EQ(READTEXT(pick, 0, 184, 38, 3), "Type the number of the puzzle you want");
-  EXPECT_EQ(READTEXT(pick, 0, 192, 35, 3), "to solve (1-15).  Then press ENTER.");
-  EXPECT_EQ(READTEXT(pick, 288, 192, 1, 0), "1");
+  EXPECT_EQ(TEXTAT(pick, 0, 184, 38, 3), "Type the number of the puzzle you want");
+  EXPECT_EQ(TEXTAT(pick, 0, 192, 35, 3), "to solve (1-15).  Then press ENTER.");
+  EXPECT_EQ(TEXTAT(pick, 288, 192, 1, 0), "1");
   // The gauge's scale: seven ticks and the bar, black.
   for (int k = 0; k <= 6; k++) EXPECT_EQ(PIXEL(pick, 280, 56 + 8 * k), 0) << k;
   EXPECT_EQ(PIXEL(pick, 289, 80), 0);
@@ -106,11 +106,11 @@ TEST(MkGame, TurningDownTheQuitQuestionOnTheFirstPageLeavesTheSecondWhite) {
   GAME g = PLAY("key ENTER\nsnap page1\nkey ESC\nsnap sure\nkey ENTER\nsnap back\nkey ENTER\n"
                 "snap page2\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
-  EXPECT_EQ(READTEXT(g.SNAP("sure"), 0, 184, 30, 3), "Are you sure you want to quit?");
+  EXPECT_EQ(TEXTAT(g.SNAP("sure"), 0, 184, 30, 3), "Are you sure you want to quit?");
   EXPECT_EQ(g.SNAP("back"), g.SNAP("page1"));
   auto page2 = g.SNAP("page2");
-  EXPECT_EQ(READTEXT(page2, 44, 44, 15, 3), "In \"Globorama,\"");
-  EXPECT_EQ(READTEXT(page2, 44, 132, 8, 3), "clearly!");
+  EXPECT_EQ(TEXTAT(page2, 44, 44, 15, 3), "In \"Globorama,\"");
+  EXPECT_EQ(TEXTAT(page2, 44, 132, 8, 3), "clearly!");
 }
 
 TEST(MkGame, JapanAtOnceScoresSeven) {
@@ -119,18 +119,17 @@ TEST(MkGame, JapanAtOnceScoresSeven) {
            "snap another\n" + QUIT);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto puzzle = g.SNAP("puzzle");
-  EXPECT_EQ(CENTRED(puzzle, 0, "In Which Country Can You Find This?", 3),
-            "In Which Country Can You Find This?");
-  EXPECT_EQ(READTEXT(puzzle, 0, 168, 36, 3), "Press -> to focus.  Type your answer");
+  EXPECT_TRUE(CENTRED(puzzle, 0, "In Which Country Can You Find This?", 3, ANYBG, CGA));
+  EXPECT_EQ(TEXTAT(puzzle, 0, 168, 36, 3), "Press -> to focus.  Type your answer");
   EXPECT_EQ(ARROWROW(puzzle), 104);
   EXPECT_EQ(MOSAICFAULT(puzzle, STORE(), 0, 6), "");
   auto right = g.SNAP("right");
-  EXPECT_EQ(READTEXT(right, 0, 0, 40, 3), "CONGRATULATIONS!  YOU SOLVED THE PUZZLE!");
-  EXPECT_EQ(CENTRED(right, 16, "Pagodas are found in Japan.", 3), "Pagodas are found in Japan.");
-  EXPECT_EQ(READTEXT(right, 0, 168, 36, 3), "Do you want to continue focusing the");
+  EXPECT_EQ(TEXTAT(right, 0, 0, 40, 3), "CONGRATULATIONS!  YOU SOLVED THE PUZZLE!");
+  EXPECT_TRUE(CENTRED(right, 16, "Pagodas are found in Japan.", 3, ANYBG, CGA));
+  EXPECT_EQ(TEXTAT(right, 0, 168, 36, 3), "Do you want to continue focusing the");
   auto another = g.SNAP("another");
   EXPECT_EQ(SCORE(another), "    7");
-  EXPECT_EQ(READTEXT(another, 0, 184, 36, 3), "Do you want to solve another puzzle?");
+  EXPECT_EQ(TEXTAT(another, 0, 184, 36, 3), "Do you want to solve another puzzle?");
 }
 
 TEST(MkGame, JapanAfterThreeSharpeningsScoresFourAndTheScoreAddsUp) {
@@ -152,14 +151,12 @@ TEST(MkGame, AWrongAnswerBeforeTheSharpPictureCostsNothing) {
            "key ENTER\nsnap again\ntype JAPAN\nkey ENTER\nkey N\nkey ENTER\nsnap total\n" + QUIT);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto sorry = g.SNAP("sorry");
-  EXPECT_EQ(CENTRED(sorry, 0, "Sorry! That is not correct.", 3), "Sorry! That is not correct.");
-  EXPECT_EQ(CENTRED(sorry, 16, "Focus the picture and try again!", 3),
-            "Focus the picture and try again!");
-  EXPECT_EQ(CENTRED(sorry, 192, "Press ENTER to continue.", 3), "Press ENTER to continue.");
+  EXPECT_TRUE(CENTRED(sorry, 0, "Sorry! That is not correct.", 3, ANYBG, CGA));
+  EXPECT_TRUE(CENTRED(sorry, 16, "Focus the picture and try again!", 3, ANYBG, CGA));
+  EXPECT_TRUE(CENTRED(sorry, 192, "Press ENTER to continue.", 3, ANYBG, CGA));
   auto again = g.SNAP("again");
-  EXPECT_EQ(CENTRED(again, 0, "In Which Country Can You Find This?", 3),
-            "In Which Country Can You Find This?");
-  EXPECT_EQ(READTEXT(again, 0, 168, 36, 3), "Press -> to focus.  Type your answer");
+  EXPECT_TRUE(CENTRED(again, 0, "In Which Country Can You Find This?", 3, ANYBG, CGA));
+  EXPECT_EQ(TEXTAT(again, 0, 168, 36, 3), "Press -> to focus.  Type your answer");
   EXPECT_EQ(ARROWROW(again), 96);
   EXPECT_EQ(SCORE(g.SNAP("total")), "    6");
 }
@@ -173,13 +170,13 @@ TEST(MkGame, AWrongAnswerAtTheSharpPictureAsksForAnotherGuess) {
   auto sharp = g.SNAP("sharp");
   EXPECT_EQ(ARROWROW(sharp), 56);
   EXPECT_EQ(MOSAICFAULT(sharp, STORE(), 0, 0), "");
-  EXPECT_EQ(READTEXT(sharp, 0, 176, 36, 3), "Type your answer.  If you don't know");
+  EXPECT_EQ(TEXTAT(sharp, 0, 176, 36, 3), "Type your answer.  If you don't know");
   auto guess = g.SNAP("guess");
-  EXPECT_EQ(READTEXT(guess, 0, 172, 31, 3), "Do you want to guess again? Y/N");
-  EXPECT_EQ(READTEXT(guess, 264, 172, 1, 0), "Y");
+  EXPECT_EQ(TEXTAT(guess, 0, 172, 31, 3), "Do you want to guess again? Y/N");
+  EXPECT_EQ(TEXTAT(guess, 264, 172, 1, 0), "Y");
   auto place = g.SNAP("place");
-  EXPECT_EQ(CENTRED(place, 16, "Pagodas are found in Japan.", 3), "Pagodas are found in Japan.");
-  EXPECT_EQ(READTEXT(place, 0, 192, 39, 3), "Press ENTER to continue or ESC to quit.");
+  EXPECT_TRUE(CENTRED(place, 16, "Pagodas are found in Japan.", 3, ANYBG, CGA));
+  EXPECT_EQ(TEXTAT(place, 0, 192, 39, 3), "Press ENTER to continue or ESC to quit.");
   EXPECT_EQ(SCORE(g.SNAP("total")), "    0");
   // Yes to another guess, and the second guess right at the sharp picture.
   EXPECT_EQ(SCORE(g.SNAP("second")), "    1");
@@ -189,8 +186,8 @@ TEST(MkGame, GivingUpNamesThePlaceWithoutPoints) {
   GAME g = PLAY(START + PICK + "key RIGHT x7\nsnap focused\nkey ENTER\nsnap total\n" + QUIT);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto focused = g.SNAP("focused");
-  EXPECT_EQ(CENTRED(focused, 0, "This picture is focused.", 3), "This picture is focused.");
-  EXPECT_EQ(CENTRED(focused, 16, "Pagodas are found in Japan.", 3), "Pagodas are found in Japan.");
+  EXPECT_TRUE(CENTRED(focused, 0, "This picture is focused.", 3, ANYBG, CGA));
+  EXPECT_TRUE(CENTRED(focused, 16, "Pagodas are found in Japan.", 3, ANYBG, CGA));
   EXPECT_EQ(SCORE(g.SNAP("total")), "    0");
 }
 
@@ -198,8 +195,8 @@ TEST(MkGame, HintShowsTheCluesInTheBand) {
   GAME g = PLAY(START + "type 9\nkey ENTER\ntype HINT\nkey ENTER\nsnap hint\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto hint = g.SNAP("hint");
-  EXPECT_EQ(READTEXT(hint, 0, 8, 31, 3), "Hint:  The Pharaohs built these");
-  EXPECT_EQ(READTEXT(hint, 0, 16, 33, 3), "structures here in ancient times.");
+  EXPECT_EQ(TEXTAT(hint, 0, 8, 31, 3), "Hint:  The Pharaohs built these");
+  EXPECT_EQ(TEXTAT(hint, 0, 16, 33, 3), "structures here in ancient times.");
   EXPECT_EQ(PIXEL(hint, 319, 8), 2);
   EXPECT_EQ(PIXEL(hint, 0, 23), 2);
 }
@@ -209,12 +206,12 @@ TEST(MkGame, HelpShowsItsPagesAndEscLeavesThemAsTheScreenWas) {
                 "snap help2\nkey ESC\nsnap after\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto help1 = g.SNAP("help1");
-  EXPECT_EQ(CENTRED(help1, 0, "HELP", 3), "HELP");
-  EXPECT_EQ(READTEXT(help1, 44, 44, 19, 3), "Press the -> key to");
-  EXPECT_EQ(READTEXT(help1, 44, 116, 16, 3), "the command box.");
+  EXPECT_TRUE(CENTRED(help1, 0, "HELP", 3, ANYBG, CGA));
+  EXPECT_EQ(TEXTAT(help1, 44, 44, 19, 3), "Press the -> key to");
+  EXPECT_EQ(TEXTAT(help1, 44, 116, 16, 3), "the command box.");
   auto help2 = g.SNAP("help2");
-  EXPECT_EQ(READTEXT(help2, 44, 68, 19, 3), "HINT: Type HINT for");
-  EXPECT_EQ(READTEXT(help2, 44, 132, 5, 3), "time.");
+  EXPECT_EQ(TEXTAT(help2, 44, 68, 19, 3), "HINT: Type HINT for");
+  EXPECT_EQ(TEXTAT(help2, 44, 132, 5, 3), "time.");
   // ESC leaves the help at once, without the quit question.
   EXPECT_EQ(g.SNAP("after"), g.SNAP("before"));
 }
@@ -224,10 +221,10 @@ TEST(MkGame, QuitAsksFirstAndEndsTheProgram) {
                 "snap esc\nkey Y\nkey ENTER\n");
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto sure = g.SNAP("sure");
-  EXPECT_EQ(READTEXT(sure, 0, 184, 30, 3), "Are you sure you want to quit?");
-  EXPECT_EQ(READTEXT(sure, 256, 183, 1, 0), "N");
-  EXPECT_EQ(READTEXT(g.SNAP("back"), 0, 168, 36, 3), "Press -> to focus.  Type your answer");
-  EXPECT_EQ(READTEXT(g.SNAP("esc"), 0, 184, 30, 3), "Are you sure you want to quit?");
+  EXPECT_EQ(TEXTAT(sure, 0, 184, 30, 3), "Are you sure you want to quit?");
+  EXPECT_EQ(TEXTAT(sure, 256, 183, 1, 0), "N");
+  EXPECT_EQ(TEXTAT(g.SNAP("back"), 0, 168, 36, 3), "Press -> to focus.  Type your answer");
+  EXPECT_EQ(TEXTAT(g.SNAP("esc"), 0, 184, 30, 3), "Are you sure you want to quit?");
   EXPECT_FALSE(fs::exists(g.RUN.DIR + "/final.pgm"));
 }
 
@@ -236,8 +233,8 @@ TEST(MkGame, SixteenIsRefused) {
                 "type GREAT BRITAIN\nkey ENTER\nkey N\nkey ENTER\nsnap total\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto refused = g.SNAP("refused");
-  EXPECT_EQ(READTEXT(refused, 16, 171, 36, 2), "There are only 15 puzzles to choose.");
-  EXPECT_EQ(READTEXT(refused, 288, 192, 1, 0), "1");
+  EXPECT_EQ(TEXTAT(refused, 16, 171, 36, 2), "There are only 15 puzzles to choose.");
+  EXPECT_EQ(TEXTAT(refused, 288, 192, 1, 0), "1");
   // Puzzle 3 took the right spelling of its answer.
   EXPECT_EQ(SCORE(g.SNAP("total")), "    7");
 }
@@ -255,7 +252,7 @@ TEST(MkGame, EveryPuzzleInTurnShowsItsMosaicsAndPlace) {
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   for (int p = 0; p < 15; p++) {
     std::string n = std::to_string(p + 1);
-    EXPECT_EQ(READTEXT(g.SNAP("pick" + n), 288, 192, int(n.size()), 0), n);
+    EXPECT_EQ(TEXTAT(g.SNAP("pick" + n), 288, 192, int(n.size()), 0), n);
     for (int L = 6; L >= 0; L--) {
       auto snap = g.SNAP("p" + n + "l" + std::to_string(L));
       EXPECT_EQ(MOSAICFAULT(snap, STORE(), p, L), "");
@@ -264,10 +261,10 @@ TEST(MkGame, EveryPuzzleInTurnShowsItsMosaicsAndPlace) {
       }
     }
     std::string fact = MK::FACT[p];
-    EXPECT_EQ(CENTRED(g.SNAP("p" + n + "place"), 16, fact, 3), fact);
+    EXPECT_TRUE(CENTRED(g.SNAP("p" + n + "place"), 16, fact, 3, ANYBG, CGA));
   }
   // After puzzle 15 the suggestion is 1 again.
-  EXPECT_EQ(READTEXT(g.SNAP("pick16"), 288, 192, 2, 0), "1 ");
+  EXPECT_EQ(TEXTAT(g.SNAP("pick16"), 288, 192, 2, 0), "1 ");
 }
 
 TEST(MkGame, AMissingDataFileIsARunTimeError) {

@@ -1,5 +1,5 @@
-// Shared set-up of the focus puzzle's tests: a keyboard fed from a list on a virtual clock, a test
-// font, and reads of the CGA screen.
+// Shared set-up of the focus puzzle's tests: a keyboard fed from a list on a virtual clock and the
+// test font.
 #pragma once
 
 #include "feed.h"
@@ -7,6 +7,7 @@
 #include "focus/mk.h"
 #include "runtime/host.h"
 #include "runtime/video.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,14 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int> &b);
 // Keys left unread in the feed.
 int KEYSLEFT();
 
-// The test font: every glyph row a different asymmetric pattern; the blank has no pixels.
-uint8_t GLYPHROW(int c, int r);
+// The test font (tests/support/testscreen.h) as the program's font.
 void USETESTFONT();
 
-int PIXEL(int x, int y);
-void SETPIXEL(int x, int y, int c);
-// Every pixel a colour from its position, so that nothing is blank and every colour shows.
-void PATTERN();
-std::vector<uint8_t> SCREEN();
+// Screens of the CGA display (tests/support/testscreen.h).
+using TESTSCREEN::PATTERN;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
+using TESTSCREEN::SETPIXEL;
 // The text of CELLS 8 x 8 cells from (x, y) in colour FG, read back with the test font ('?' when a
 // cell matches no glyph).
 std::string TEXTAT(int x, int y, int cells, int fg);

@@ -50,7 +50,7 @@ TEST_F(Screen, TextHasNoBackgroundAndStandsOnFourPixelColumns) {
     for (int x = 40; x < 76; x++) {
       int cell = (x - 44) / 8, bit = (x - 44) % 8;
       const char *text = "Az~";
-      bool set = x >= 44 && cell < 3 && (GLYPHROW(text[cell], y - 31) & (0x80 >> bit));
+      bool set = x >= 44 && cell < 3 && (TESTSCREEN::GLYPHROW(text[cell], y - 31) & (0x80 >> bit));
       ASSERT_EQ(PIXEL(x, y), set ? 2 : before[size_t(y * 320 + x)]) << x << "," << y;
     }
   EXPECT_EQ(SCREEN()[30 * 320 + 44], before[30 * 320 + 44]);

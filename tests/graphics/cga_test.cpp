@@ -4,8 +4,8 @@
 #include <cstring>
 
 using namespace MINIGRX;
-using GRXTEST::PIXEL;
-using GRXTEST::SCREEN;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
 using TESTPICTURES::PLANES;
 
 namespace {
@@ -70,7 +70,7 @@ TEST_F(CONVERSION, EveryPixelGoesThroughTheTable) {
 }
 
 TEST_F(CONVERSION, ConvhConvertsTheTopHalfOnly) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   INTOBUFF(COLOURFUL());
   CONVH = true;
@@ -83,7 +83,7 @@ TEST_F(CONVERSION, ConvhConvertsTheTopHalfOnly) {
   EXPECT_TRUE(std::equal(WHOLE.begin(), WHOLE.begin() + 100 * 320, HALF.begin()));
   EXPECT_FALSE(std::equal(WHOLE.begin() + 100 * 320, WHOLE.end(), BEFORE.begin() + 100 * 320));
   // CONVERTH by itself does not look at CONVH.
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   CONVERTH();
   EXPECT_EQ(SCREEN(), HALF);
 }

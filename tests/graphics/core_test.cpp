@@ -6,8 +6,8 @@
 #include <cstring>
 
 using namespace MINIGRX;
-using GRXTEST::PIXEL;
-using GRXTEST::SCREEN;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
 
 namespace {
 
@@ -58,7 +58,7 @@ class CORE : public GRXTEST::BOTHMODES {};
 GRX_BOTH_MODES(CORE);
 
 TEST_P(CORE, ClsFillsEveryByteWithTheBackground) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   SETCOLOR(9, 4);
   CLS();
   std::vector<uint8_t> S = SCREEN();
@@ -70,7 +70,7 @@ TEST_P(CORE, ClsFillsEveryByteWithTheBackground) {
 }
 
 TEST_P(CORE, HidepageThenShowpageRestoresTheScreen) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   HIDEPAGE(0);
   CLS();
@@ -83,14 +83,14 @@ TEST_P(CORE, HidepageThenShowpageRestoresTheScreen) {
 
 TEST(HIDEPAGE, EgaPlanesGoToTheirOffsetsInBuff) {
   SETMODE(EGAMODE);
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   HIDEPAGE(1);
   for (int K = 0; K < 4; K++) EXPECT_EQ(std::memcmp(BUFF + 8000 * K, PC::EGAPLANES[K], 8000), 0);
 }
 
 TEST(HIDEPAGE, CgaPageIsPAndOne) {
   SETMODE(CGAMODE);
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::memset(BUFF, 0x5A, BUFFSIZE);
   HIDEPAGE(3);
   EXPECT_EQ(BUFFPAGE(1), BUFF + 16385);
@@ -108,7 +108,7 @@ TEST(HIDEPAGE, CgaPageIsPAndOne) {
 }
 
 TEST_P(CORE, FgetimageOrdersTheCornersAndSizesTheBlock) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   static uint8_t A[32002], B[32002];
   FGETIMAGE(24, 67, 295, 133, A);
   FGETIMAGE(295, 133, 24, 67, B);
@@ -122,7 +122,7 @@ TEST_P(CORE, FgetimageOrdersTheCornersAndSizesTheBlock) {
 }
 
 TEST_P(CORE, FgetimageWidthComesFromTheRectangleNotItsByteColumns) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   uint8_t B[64];
   // EGA: XL = 7, XR = 8 spans two byte columns but W = (8 - 7) div 8 + 1 = 1. CGA alike with 3, 4.
   int XL = EGA ? 7 : 3;
@@ -144,7 +144,7 @@ TEST_P(CORE, FgetimageWidthComesFromTheRectangleNotItsByteColumns) {
 }
 
 TEST_P(CORE, FputimageLogic) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   static uint8_t B[32002];
   FGETIMAGE(24, 67, 295, 133, B);
@@ -184,7 +184,7 @@ TEST_P(CORE, FputimageLandsOnWholeBytes) {
 }
 
 TEST_P(CORE, BlocksOffTheScreenStayInDisplayMemory) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   static uint8_t B[32002];
   FGETIMAGE(-50, -50, 1000, 1000, B);
@@ -211,7 +211,7 @@ protected:
 GRX_BOTH_MODES(INIT);
 
 TEST_P(INIT, LoadsTheFontResetsTheTableAndSetsWhiteOnBlack) {
-  std::vector<uint8_t> F = GRXTEST::FONTBYTES();
+  std::vector<uint8_t> F = TESTSCREEN::TESTFONT();
   F.resize(1500, 0xEE); // only the first 1024 bytes are read
   GRXTEST::WRITEFILE("DEFAULT.FNT", F);
   SETTFRCOLOR(3, 0);
@@ -226,7 +226,7 @@ TEST_P(INIT, LoadsTheFontResetsTheTableAndSetsWhiteOnBlack) {
 
 TEST(INITGRX, DetectFollowsTheDisplay) {
   GRXTEST::SCRATCHDRIVE();
-  GRXTEST::WRITEFILE("Default.Fnt", GRXTEST::FONTBYTES());
+  GRXTEST::WRITEFILE("Default.Fnt", TESTSCREEN::TESTFONT());
   INITGRX(DETECT);
   EXPECT_EQ(EGA, PC::EGAACTIVE());
 }
@@ -234,7 +234,7 @@ TEST(INITGRX, DetectFollowsTheDisplay) {
 TEST(INITGRXDeathTest, MissingOrShortFontEndsWithTheRunTimeError) {
   GRXTEST::SCRATCHDRIVE();
   EXPECT_EXIT(INITGRX(EGAMODE), ::testing::ExitedWithCode(2), "");
-  std::vector<uint8_t> F = GRXTEST::FONTBYTES();
+  std::vector<uint8_t> F = TESTSCREEN::TESTFONT();
   F.resize(1023);
   GRXTEST::WRITEFILE("Default.Fnt", F);
   EXPECT_EXIT(INITGRX(EGAMODE), ::testing::ExitedWithCode(100), "");

@@ -4,8 +4,8 @@
 #include <memory>
 
 using namespace MINIGRX;
-using GRXTEST::PIXEL;
-using GRXTEST::SCREEN;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_P(ICONS, TopRowIsRowYAndBothMasksEndWhite) {
 }
 
 TEST_P(ICONS, DrawingTwiceEqualsOnceAndIgnoresTheColours) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   SETTFRCOLOR(0, 2);
   SETTFRCOLOR(15, 1);
   SETCOLOR(4, 9);
@@ -92,7 +92,7 @@ TEST_P(ICONS, DrawingTwiceEqualsOnceAndIgnoresTheColours) {
 }
 
 TEST_P(ICONS, EmptyAndDamagedIcons) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   const uint8_t ZERO[87] = {};
   PUTICON(10, 10, ZERO);

@@ -4,8 +4,8 @@
 #include <utility>
 
 using namespace MINIGRX;
-using GRXTEST::PIXEL;
-using GRXTEST::SCREEN;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_P(SHAPES, BarFillsEdgesIncluded) {
 }
 
 TEST_P(SHAPES, XbarInvertsAndTwiceRestores) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   XBAR(100, 50, 7, 3);
   std::vector<uint8_t> S = SCREEN();
@@ -114,7 +114,7 @@ TEST_P(SHAPES, XbarInvertsAndTwiceRestores) {
 TEST_P(SHAPES, XbarOverAMenuItemSwapsItsColours) {
   // Black text on white, as menus draw it; inverted it reads white on black.
   SETCOLOR(0, 15);
-  std::vector<uint8_t> F = GRXTEST::FONTBYTES();
+  std::vector<uint8_t> F = TESTSCREEN::TESTFONT();
   std::copy(F.begin(), F.end(), FONT);
   PRINT(16, 40, "Menu");
   std::vector<uint8_t> TEXT = SCREEN();
@@ -137,7 +137,7 @@ TEST(XBAR, CgaSwapsCyanAndMagenta) {
   }
   XBAR(0, 0, 15, 0);
   int WANT[4] = {3, 2, 1, 0};
-  for (int C = 0; C < 4; C++) EXPECT_EQ(TESTPICTURES::CGAPIXEL(4 * C + 1, 0), WANT[C]);
+  for (int C = 0; C < 4; C++) EXPECT_EQ(TESTSCREEN::CGAPIXEL(4 * C + 1, 0), WANT[C]);
 }
 
 TEST_P(SHAPES, NothingLandsOffTheScreen) {

@@ -1,8 +1,6 @@
 // Helpers of the graphics tests, the fuzz drivers, the benchmark and the demo: a packer for
-// pictures in the suite's packed format, and reading pixels straight out of display memory.
+// pictures in the suite's packed format.
 #pragma once
-
-#include "runtime/video.h"
 
 #include <cstdint>
 #include <cstring>
@@ -55,16 +53,6 @@ inline std::vector<uint8_t> PACK(const uint8_t *picture) {
       if (l[b] != o[b]) out.push_back(l[b]);
   }
   return out;
-}
-
-// The colour number of a pixel in display memory, read as the PC's adapter would show it.
-inline int EGAPIXEL(int x, int y) {
-  int o = y * 40 + x / 8, bit = 7 - x % 8, c = 0;
-  for (int k = 0; k < 4; k++) c |= (PC::EGAPLANES[k][o] >> bit & 1) << k;
-  return c;
-}
-inline int CGAPIXEL(int x, int y) {
-  return PC::CGAMEM[(y % 2) * 8192 + (y / 2) * 80 + x / 4] >> (6 - 2 * (x % 4)) & 3;
 }
 
 } // namespace TESTPICTURES

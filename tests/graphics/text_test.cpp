@@ -4,8 +4,8 @@
 #include <string>
 
 using namespace MINIGRX;
-using GRXTEST::PIXEL;
-using GRXTEST::SCREEN;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
 
 namespace {
 
@@ -13,7 +13,7 @@ class TEXT : public GRXTEST::BOTHMODES {
 protected:
   void SetUp() override {
     BOTHMODES::SetUp();
-    std::vector<uint8_t> F = GRXTEST::FONTBYTES();
+    std::vector<uint8_t> F = TESTSCREEN::TESTFONT();
     std::copy(F.begin(), F.end(), FONT);
   }
   // True when the cells of T stand at (X0, Y) in the current colours, and the pixels just left and
@@ -24,7 +24,7 @@ protected:
       for (int R = 0; R < 8; R++)
         for (int J = 0; J < 8; J++) {
           int X = X0 + 8 * int(I) + J;
-          uint8_t ROW = uint8_t(T[I]) < 128 ? GRXTEST::GLYPHROW(T[I], R) : 0;
+          uint8_t ROW = uint8_t(T[I]) < 128 ? TESTSCREEN::GLYPHROW(T[I], R) : 0;
           int WANT = (ROW >> (7 - J) & 1) ? GRXCONFIG.FC : GRXCONFIG.BC;
           if (PIXEL(X, Y + R) != WANT)
             return ::testing::AssertionFailure()
@@ -40,7 +40,7 @@ protected:
 GRX_BOTH_MODES(TEXT);
 
 TEST_P(TEXT, PrintReplacesWholeCells) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   SETCOLOR(14, 1);
   PRINT(16, 30, "Wq~");
@@ -53,7 +53,7 @@ TEST_P(TEXT, PrintReplacesWholeCells) {
 }
 
 TEST_P(TEXT, PrintTakesXDownToItsCell) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   SETCOLOR(15, 0);
   PRINT(13, 0, "A");
@@ -63,7 +63,7 @@ TEST_P(TEXT, PrintTakesXDownToItsCell) {
 }
 
 TEST_P(TEXT, EmptyStringDrawsNothing) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   PRINT(100, 100, "");
   CENTER(0, "");
@@ -71,7 +71,7 @@ TEST_P(TEXT, EmptyStringDrawsNothing) {
 }
 
 TEST_P(TEXT, CenterRounding) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   SETCOLOR(0, 7);
   CENTER(0, "PROGRAMS");
@@ -94,7 +94,7 @@ TEST_P(TEXT, CgaColoursComeFromTheTableAtSetcolor) {
 }
 
 TEST_P(TEXT, CodesWithoutGlyphsDrawBlankCells) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   SETCOLOR(15, 1);
   PRINT(0, 0, "\x80\xFF");
@@ -102,7 +102,7 @@ TEST_P(TEXT, CodesWithoutGlyphsDrawBlankCells) {
 }
 
 TEST_P(TEXT, TextPastTheEdgeIsCut) {
-  GRXTEST::PATTERN();
+  TESTSCREEN::PATTERN();
   std::vector<uint8_t> BEFORE = SCREEN();
   SETCOLOR(15, 1);
   PRINT(312, 196, "ABC");
@@ -114,7 +114,7 @@ TEST_P(TEXT, TextPastTheEdgeIsCut) {
   for (int R = 0; R < 4; R++)
     for (int J = 0; J < 8; J++)
       ASSERT_EQ(S[size_t((196 + R) * 320 + 312 + J)],
-                (GRXTEST::GLYPHROW('A', R) >> (7 - J) & 1) ? GRXCONFIG.FC : GRXCONFIG.BC);
+                (TESTSCREEN::GLYPHROW('A', R) >> (7 - J) & 1) ? GRXCONFIG.FC : GRXCONFIG.BC);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(UNPACK, AllBlueWorkedExample) {
     RESETCGATRANSFER();
     SETMODE(MODE);
     SHOWPAGE(255);
-    std::vector<uint8_t> S = GRXTEST::SCREEN();
+    std::vector<uint8_t> S = TESTSCREEN::SCREEN();
     EXPECT_EQ(std::count(S.begin(), S.end(), 1), 64000) << "blue, or cyan on the CGA";
   }
 }

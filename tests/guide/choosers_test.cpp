@@ -61,9 +61,9 @@ TEST_F(GuideChoosers, VerticalDrawsMarksAndTheHandAndTakesThemAway) {
   ASSERT_EQ(SNAPS().size(), 1u);
   const std::vector<uint8_t> &waiting = SNAPS()[0];
   // Items two line steps apart; the selected one in IC with mark 6, the others in TC with mark 7.
-  EXPECT_EQ(TEXTAT(waiting, 32, 36, 13, 10), "\x07 Stegosaurus");
-  EXPECT_EQ(TEXTAT(waiting, 32, 54, 13, 15), "\x06 Triceratops");
-  EXPECT_EQ(TEXTAT(waiting, 32, 90, 14, 10), "\x07 Brontosaurus");
+  EXPECT_EQ(TEXTAT(waiting, 32, 36, 13, 10, 0), "\x07 Stegosaurus");
+  EXPECT_EQ(TEXTAT(waiting, 32, 54, 13, 15, 0), "\x06 Triceratops");
+  EXPECT_EQ(TEXTAT(waiting, 32, 90, 14, 10, 0), "\x07 Brontosaurus");
   // The Hand stands left of the selected item, one row above its text.
   int drawn = 0;
   for (int y = 0; y < 200; y++)
@@ -79,7 +79,7 @@ TEST_F(GuideChoosers, VerticalDrawsMarksAndTheHandAndTakesThemAway) {
   const char *items[] = {"Stegosaurus", "Triceratops", "Tyrannosaurus Rex", "Brontosaurus",
                          "Plesiosaur"};
   for (int j = 0; j < 5; j++)
-    EXPECT_EQ(TEXTAT(after, 32, 36 + 18 * j, 2 + int(std::string(items[j]).size()), 10),
+    EXPECT_EQ(TEXTAT(after, 32, 36 + 18 * j, 2 + int(std::string(items[j]).size()), 10, 0),
               std::string("\x07 ") + items[j]);
   for (int y = 0; y < 200; y++)
     for (int x = 0; x < 32; x++) ASSERT_EQ(PIXEL(after, x, y), 0) << x << "," << y;
@@ -88,9 +88,9 @@ TEST_F(GuideChoosers, VerticalDrawsMarksAndTheHandAndTakesThemAway) {
 TEST_F(GuideChoosers, VerticalItemWithAStarTakesTwoLines) {
   FEED(KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::VERTICALSELECT(32, 36, 9, 15, 10, "ARUX*Alone in a store/MK/"); }));
-  EXPECT_EQ(TEXTAT(32, 36, 6, 10), "\x07 ARUX");
-  EXPECT_EQ(TEXTAT(32, 45, 20, 10), "  Alone in a store  ");
-  EXPECT_EQ(TEXTAT(32, 63, 4, 10), "\x07 MK");
+  EXPECT_EQ(TEXTAT(32, 36, 6, 10, 0), "\x07 ARUX");
+  EXPECT_EQ(TEXTAT(32, 45, 20, 10, 0), "  Alone in a store  ");
+  EXPECT_EQ(TEXTAT(32, 63, 4, 10, 0), "\x07 MK");
 }
 
 TEST_F(GuideChoosers, VerticalFollowsTheMouseInBandsOfTheScreensHeight) {
@@ -121,8 +121,8 @@ TEST_F(GuideChoosers, HorizontalLaysItemsOutByTheirLength) {
   FEED(SNAP() + KEYS(HK_ENTER));
   EXPECT_TRUE(RUNS([] { QBG::HORIZSELECT(216, 180, 15, 7, "NEXT/EXIT/", 0); }));
   const std::vector<uint8_t> &waiting = SNAPS().at(0);
-  EXPECT_EQ(TEXTAT(waiting, 216, 180, 5, 15), "\x06NEXT");
-  EXPECT_EQ(TEXTAT(waiting, 280, 180, 5, 7), "\x07"
+  EXPECT_EQ(TEXTAT(waiting, 216, 180, 5, 15, 0), "\x06NEXT");
+  EXPECT_EQ(TEXTAT(waiting, 280, 180, 5, 7, 0), "\x07"
                                              "EXIT");
   // The Hand stands 23 pixels left of the selected item.
   int drawn = 0;
@@ -134,7 +134,7 @@ TEST_F(GuideChoosers, HorizontalLaysItemsOutByTheirLength) {
         drawn++;
       }
   EXPECT_GT(drawn, 20);
-  EXPECT_EQ(TEXTAT(216, 180, 5, 7), "\x07NEXT");
+  EXPECT_EQ(TEXTAT(216, 180, 5, 7, 0), "\x07NEXT");
   for (int y = 170; y < 200; y++)
     for (int x = 180; x < 216; x++) ASSERT_EQ(PIXEL(x, y), 0) << x << "," << y;
 }

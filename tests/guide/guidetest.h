@@ -1,10 +1,11 @@
 // Shared set-up of the Guide's unit tests: the program's input fed from a list of key and mouse
-// events on a virtual clock, screens captured as the program waits, and reads of the EGA screen.
+// events on a virtual clock, and screens captured as the program waits.
 #pragma once
 
 #include "feed.h"
 #include "guide/qbg.h"
 #include "runtime/host.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -46,22 +47,13 @@ using FEEDHOST::operator+;
 // The mouse driver is there (and the pupil steers with it) or not.
 void MOUSEDRIVER(bool present);
 
-int PIXEL(int x, int y);
-int PIXEL(const std::vector<uint8_t> &screen, int x, int y);
-std::vector<uint8_t> SCREEN();
-// Every pixel a colour from its position, so that nothing is blank and every colour shows.
-void PATTERN();
-// The characters of CELLS 8 x 8 cells from (x, y) whose glyph pixels are colour FG and the others
-// colour BG, read back with the font; '?' for a cell that is no glyph so.
-std::string TEXTAT(const std::vector<uint8_t> &screen, int x, int y, int cells, int fg, int bg = 0);
-std::string TEXTAT(int x, int y, int cells, int fg, int bg = 0);
-// CENTER's text of length N starts here in EGA mode.
-inline int CENTERX(int n) {
-  return (160 - 4 * n) & ~7;
-}
-// Whether TEXT is drawn centred at row Y in colour FG on BG.
-bool CENTRED(const std::vector<uint8_t> &screen, int y, const std::string &text, int fg,
-             int bg = 0);
+// Screens and text on them (tests/support/testscreen.h). The Guide's unit tests run in EGA mode.
+using TESTSCREEN::CENTERX;
+using TESTSCREEN::CENTRED;
+using TESTSCREEN::PATTERN;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
+using TESTSCREEN::TEXTAT;
 
 // A text file of the Guide in the work folder, its lines ended by CR LF.
 void WRITETEXT(const std::string &name, const std::vector<std::string> &lines);

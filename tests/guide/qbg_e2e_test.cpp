@@ -2,6 +2,7 @@
 // steps back, the tutorial from end to end, every prompt at its row and colour, the disk messages,
 // and the Guide picture coming back whole in both display modes.
 #include "harness.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@
 
 namespace {
 
-using HARNESS::PIXEL;
-using HARNESS::READTEXT;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::CENTRED;
+using TESTSCREEN::TEXTAT;
 
 struct GUIDE {
   HARNESS::RUN RUN;
@@ -23,13 +25,6 @@ struct GUIDE {
 
 GUIDE PLAY(const std::string &script, const std::vector<std::string> &extra = {}) {
   return {HARNESS::RUNPROGRAM("qbg", script, extra)};
-}
-
-// Whether TEXT is drawn centred at row Y in colour FG (EGA mode).
-bool CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text, int fg) {
-  if (snap.empty()) return false;
-  int n = int(text.size());
-  return READTEXT(snap, (160 - 4 * n) & ~7, y, n, fg) == text;
 }
 
 // How many pixels of two snapshots differ; -1 when one is missing.
@@ -109,8 +104,8 @@ TEST(QbgKeyboard, TheFirstMenuItemOfAProgramPageStartsIt) {
     EXPECT_TRUE(CENTRED(list, 174, "Use the arrow keys to move the Hand.", 15)) << d;
     EXPECT_TRUE(CENTRED(list, 192, "Press ESC to return to the Guide", 15)) << d;
     // The first page of a program selects MORE; its menu stands at x = 48.
-    EXPECT_EQ(READTEXT(page, 128, 180, 4, 15), "MORE") << d;
-    EXPECT_EQ(READTEXT(page, 56, 180, 5, 7), "START") << d;
+    EXPECT_EQ(TEXTAT(page, 128, 180, 4, 15), "MORE") << d;
+    EXPECT_EQ(TEXTAT(page, 56, 180, 5, 7), "START") << d;
   }
 }
 
@@ -127,14 +122,14 @@ TEST(QbgKeyboard, EscapeStepsBackOneScreenAtATime) {
   EXPECT_EQ(DIFFERENT(g.SNAP("guide"), g.SNAP("afteresc")), 0);
   EXPECT_TRUE(CENTRED(g.SNAP("list"), 0, "PROGRAMS", 15));
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("back")));
-  EXPECT_EQ(READTEXT(g.SNAP("credits"), 224, 180, 4, 15), "NEXT");
+  EXPECT_EQ(TEXTAT(g.SNAP("credits"), 224, 180, 4, 15), "NEXT");
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("fromcredits")));
   std::vector<uint8_t> letters = g.SNAP("letters");
   EXPECT_TRUE(CENTRED(letters, 0, "LETTERS", 15));
   EXPECT_TRUE(CENTRED(letters, 147, "Point to the letter you want to read.", 15));
   EXPECT_TRUE(CENTRED(letters, 156, "Then press ENTER.", 15));
   // The first letter is one page long: its header selects EXIT.
-  EXPECT_EQ(READTEXT(g.SNAP("letter"), 288, 180, 4, 15), "EXIT");
+  EXPECT_EQ(TEXTAT(g.SNAP("letter"), 288, 180, 4, 15), "EXIT");
   EXPECT_TRUE(CENTRED(g.SNAP("letterlist"), 0, "LETTERS", 15));
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("fromletters")));
 }
@@ -183,12 +178,12 @@ TEST(QbgMouse, AsksOnceAndAnswerNoSteersByKeys) {
                  {"--mouse=yes"});
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   std::vector<uint8_t> q = g.SNAP("question");
-  EXPECT_EQ(READTEXT(q, 0, 174, 40, 9), "Use the arrow keys to choose, then press");
-  EXPECT_EQ(READTEXT(q, 0, 183, 35, 9), "ENTER.  Select YES to use the Mouse");
-  EXPECT_EQ(READTEXT(q, 0, 192, 26, 9), "or NO to use the keyboard.");
-  EXPECT_EQ(READTEXT(q, 104, 72, 14, 0), "Use the Mouse?");
+  EXPECT_EQ(TEXTAT(q, 0, 174, 40, 9), "Use the arrow keys to choose, then press");
+  EXPECT_EQ(TEXTAT(q, 0, 183, 35, 9), "ENTER.  Select YES to use the Mouse");
+  EXPECT_EQ(TEXTAT(q, 0, 192, 26, 9), "or NO to use the keyboard.");
+  EXPECT_EQ(TEXTAT(q, 104, 72, 14, 0), "Use the Mouse?");
   // "Yes" is highlighted first: white on black.
-  EXPECT_EQ(READTEXT(q, 144, 90, 3, 15), "Yes");
+  EXPECT_EQ(TEXTAT(q, 144, 90, 3, 15), "Yes");
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
 }
 
@@ -218,8 +213,8 @@ TEST(QbgMouse, ClickingAProgramsStartStartsIt) {
                        "snap page\nclick left\n",
                  {"--mouse=yes"});
   EXPECT_EQ(g.RUN.EXITCODE, 3) << g.RUN.STDERR;
-  EXPECT_EQ(READTEXT(g.SNAP("list"), 48, 63, 4, 15), "ARUX");
-  EXPECT_EQ(READTEXT(g.SNAP("page"), 56, 180, 5, 15), "START");
+  EXPECT_EQ(TEXTAT(g.SNAP("list"), 48, 63, 4, 15), "ARUX");
+  EXPECT_EQ(TEXTAT(g.SNAP("page"), 56, 180, 5, 15), "START");
 }
 
 TEST(QbgMouse, RightButtonGivesTheTutorialInFourSteps) {
@@ -248,9 +243,9 @@ TEST(QbgDisk, EmptyDriveShowsMessageOneUntilTheDiskIsIn) {
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   for (const char *name : {"empty", "again"}) {
     std::vector<uint8_t> s = g.SNAP(name);
-    EXPECT_EQ(READTEXT(s, 32, 94, 32, 0), "Please insert the Quillabee disk") << name;
-    EXPECT_EQ(READTEXT(s, 32, 104, 15, 0), "into the drive.") << name;
-    EXPECT_EQ(READTEXT(s, 64, 119, 24, 1), "Press ENTER to continue.") << name;
+    EXPECT_EQ(TEXTAT(s, 32, 94, 32, 0), "Please insert the Quillabee disk") << name;
+    EXPECT_EQ(TEXTAT(s, 32, 104, 15, 0), "into the drive.") << name;
+    EXPECT_EQ(TEXTAT(s, 64, 119, 24, 1), "Press ENTER to continue.") << name;
     EXPECT_EQ(PIXEL(s, 40, 90), 7) << name;
   }
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
@@ -260,8 +255,8 @@ TEST(QbgDisk, ProtectedDiskShowsMessageTwo) {
   GUIDE g = PLAY("disk protect\nsnap protected\nkey x\ndisk unprotect\nkey ENTER\nsnap guide\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   std::vector<uint8_t> s = g.SNAP("protected");
-  EXPECT_EQ(READTEXT(s, 56, 94, 26, 0), "Please remove the write   ");
-  EXPECT_EQ(READTEXT(s, 56, 104, 25, 0), "protection from the disk.");
+  EXPECT_EQ(TEXTAT(s, 56, 94, 26, 0), "Please remove the write   ");
+  EXPECT_EQ(TEXTAT(s, 56, 104, 25, 0), "protection from the disk.");
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
 }
 
@@ -271,7 +266,7 @@ TEST(QbgDisk, AMissingTextFileIsAskedForAndReadOnceThere) {
   std::remove((dir + "/QBCredit.TXT").c_str());
   GUIDE g = {HARNESS::RUNIN(dir, "qbg", FROMSTART(CREDITS) + "key ENTER\nsnap missing\n")};
   EXPECT_EQ(g.RUN.EXITCODE, 124);
-  EXPECT_EQ(READTEXT(g.SNAP("missing"), 32, 94, 32, 0), "Please insert the Quillabee disk");
+  EXPECT_EQ(TEXTAT(g.SNAP("missing"), 32, 94, 32, 0), "Please insert the Quillabee disk");
 }
 
 // How many pixels of two snapshots differ outside the rectangles that the Hand may cover at

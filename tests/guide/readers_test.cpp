@@ -37,7 +37,7 @@ const std::vector<std::string> THREEPAGES = {
 
 // The text of row Y from x = 0 in colour FG.
 std::string ROW(const std::vector<uint8_t> &screen, int y, size_t cells, int fg) {
-  return TEXTAT(screen, 0, y, int(cells), fg);
+  return TEXTAT(screen, 0, y, int(cells), fg, 0);
 }
 
 void READ(const std::string &name, int start) {
@@ -128,8 +128,8 @@ TEST_F(GuideReaders, NextExitMenuPagesOnWithItsFirstItemAndWrapsAround) {
   EXPECT_EQ(ROW(SNAPS()[2], 0, 10, 15), "Page three");
   EXPECT_EQ(ROW(SNAPS()[3], 0, 8, 15), "Page one");
   // The menu stands at x = 216, its first item selected.
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 216, 180, 5, 15), "\x06NEXT");
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 280, 180, 5, 7), "\x07"
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 216, 180, 5, 15, 0), "\x06NEXT");
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 280, 180, 5, 7, 0), "\x07"
                                                 "EXIT");
   EXPECT_EQ(QBG::HS, 1);
   EXPECT_EQ(QBG::PAGE, 0);
@@ -142,7 +142,7 @@ TEST_F(GuideReaders, PageLinesTakeTheirColoursAndCentring) {
   ASSERT_EQ(SNAPS().size(), 2u);
   EXPECT_EQ(ROW(SNAPS()[0], 8, 11, 15), "second line");
   EXPECT_EQ(ROW(SNAPS()[0], 16, 11, 14), "in colour C");
-  EXPECT_TRUE(CENTRED(SNAPS()[1], 16, "centred", 14));
+  EXPECT_TRUE(CENTRED(SNAPS()[1], 16, "centred", 14, 0));
   EXPECT_EQ(QBG::HS, -1);
   EXPECT_EQ(QBG::PAGE, 1);
 }
@@ -171,11 +171,11 @@ TEST_F(GuideReaders, OtherMenusPageOnWithTheMiddleItem) {
   }
   FEED(SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { READ("progs.txt", 0); }));
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 48, 180, 6, 7), "\x07START");
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 120, 180, 5, 15), "\x06MORE");
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 184, 180, 5, 7), "\x07"
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 48, 180, 6, 7, 0), "\x07START");
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 120, 180, 5, 15, 0), "\x06MORE");
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 184, 180, 5, 7, 0), "\x07"
                                                 "EXIT");
-  EXPECT_EQ(TEXTAT(SNAPS()[1], 48, 180, 6, 15), "\x06START");
+  EXPECT_EQ(TEXTAT(SNAPS()[1], 48, 180, 6, 15, 0), "\x06START");
 }
 
 TEST_F(GuideReaders, BrokenPagesAreCutOrReadSafely) {
@@ -192,7 +192,7 @@ TEST_F(GuideReaders, BrokenPagesAreCutOrReadSafely) {
   for (int y = 176; y < 179; y++)
     for (int x = 0; x < 320; x++) ASSERT_EQ(PIXEL(SNAPS()[0], x, y), 0) << x << "," << y;
   EXPECT_EQ(ROW(SNAPS()[1], 0, 10, 15), "short page");
-  EXPECT_EQ(TEXTAT(SNAPS()[1], 216, 180, 5, 15), "\x06NEXT");
+  EXPECT_EQ(TEXTAT(SNAPS()[1], 216, 180, 5, 15, 0), "\x06NEXT");
   // The lone header at the end is never shown: reading starts over.
   EXPECT_EQ(ROW(SNAPS()[2], 0, 16, 15), "long page line 0");
 
@@ -200,7 +200,7 @@ TEST_F(GuideReaders, BrokenPagesAreCutOrReadSafely) {
   WRITETEXT("empty.txt", GUIDEFILE("NEXT/EXIT/", 10, "0", {}, {}));
   FEED(KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { READ("empty.txt", 0); }));
-  EXPECT_EQ(TEXTAT(SNAPS().at(0), 216, 180, 5, 15), "\x06NEXT");
+  EXPECT_EQ(TEXTAT(SNAPS().at(0), 216, 180, 5, 15, 0), "\x06NEXT");
 }
 
 // The programs file of these tests: four entries, the third without a page, a text line that
@@ -218,15 +218,15 @@ TEST_F(GuideReaders, ProgramsListOpensTheEntrysFirstPage) {
   FEED(SNAP() + KEYS(HK_DOWN) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOPROGS(); }));
   ASSERT_EQ(SNAPS().size(), 3u);
-  EXPECT_TRUE(CENTRED(SNAPS()[0], 0, "PROGRAMS", 15));
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 36, 6, 15), "\x06 Zero");
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 45, 7, 15), "  first");
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 63, 5, 11), "\x07 One");
-  EXPECT_TRUE(CENTRED(SNAPS()[0], 192, "Press ESC to return to the Guide", 15));
+  EXPECT_TRUE(CENTRED(SNAPS()[0], 0, "PROGRAMS", 15, 0));
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 36, 6, 15, 0), "\x06 Zero");
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 45, 7, 15, 0), "  first");
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 63, 5, 11, 0), "\x07 One");
+  EXPECT_TRUE(CENTRED(SNAPS()[0], 192, "Press ESC to return to the Guide", 15, 0));
   // The page of entry 1, not the text line of entry 0 that has a 1 at its fourth place.
   EXPECT_EQ(ROW(SNAPS()[1], 0, 3, 15), "One");
   // ESC in the page goes back to the list.
-  EXPECT_TRUE(CENTRED(SNAPS()[2], 0, "PROGRAMS", 15));
+  EXPECT_TRUE(CENTRED(SNAPS()[2], 0, "PROGRAMS", 15, 0));
   EXPECT_EQ(QBG::FINDPAGE(1), 5);
   EXPECT_EQ(QBG::FINDPAGE(2), -1);
 }
@@ -242,8 +242,8 @@ TEST_F(GuideReaders, AnEntryWithoutAPageShowsTheListAgain) {
   WRITETEXT("QBProgs.Txt", PROGRAMSFILE());
   FEED(KEYS(HK_DOWN, 2) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOPROGS(); }));
-  EXPECT_TRUE(CENTRED(SNAPS().at(0), 0, "PROGRAMS", 15));
-  EXPECT_EQ(TEXTAT(SNAPS().at(0), 32, 36, 6, 15), "\x06 Zero");
+  EXPECT_TRUE(CENTRED(SNAPS().at(0), 0, "PROGRAMS", 15, 0));
+  EXPECT_EQ(TEXTAT(SNAPS().at(0), 32, 36, 6, 15, 0), "\x06 Zero");
 }
 
 TEST_F(GuideReaders, StartOnAProgramPageEndsWithTwoPlusItsDigit) {
@@ -262,7 +262,7 @@ TEST_F(GuideReaders, AProgramPageWithoutALaunchDigitStartsNothing) {
   FEED(KEYS(HK_DOWN, 3) + KEYS(HK_ENTER) + KEYS(HK_RIGHT) + KEYS(HK_ENTER) + KEYS(HK_ENTER) +
        SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOPROGS(); }));
-  EXPECT_TRUE(CENTRED(SNAPS().at(0), 0, "PROGRAMS", 15));
+  EXPECT_TRUE(CENTRED(SNAPS().at(0), 0, "PROGRAMS", 15, 0));
 }
 
 TEST_F(GuideReaders, LettersNeverStartAProgram) {
@@ -272,13 +272,13 @@ TEST_F(GuideReaders, LettersNeverStartAProgram) {
        KEYS(HK_ENTER) + KEYS(HK_ESC) + SNAP() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOLETTERS(); }));
   ASSERT_EQ(SNAPS().size(), 4u);
-  EXPECT_TRUE(CENTRED(SNAPS()[0], 0, "LETTERS", 15));
-  EXPECT_TRUE(CENTRED(SNAPS()[0], 147, "Point to the letter you want to read.", 15));
-  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 54, 5, 14), "\x07 Bye");
+  EXPECT_TRUE(CENTRED(SNAPS()[0], 0, "LETTERS", 15, 0));
+  EXPECT_TRUE(CENTRED(SNAPS()[0], 147, "Point to the letter you want to read.", 15, 0));
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 54, 5, 14, 0), "\x07 Bye");
   EXPECT_EQ(ROW(SNAPS()[1], 0, 7, 15), "Bye now");
-  EXPECT_TRUE(CENTRED(SNAPS()[2], 0, "LETTERS", 15));
+  EXPECT_TRUE(CENTRED(SNAPS()[2], 0, "LETTERS", 15, 0));
   // The first item of a letter's NEXT/EXIT/ menu pages on: entry 0 shows entry 1's page next.
-  EXPECT_TRUE(CENTRED(SNAPS()[3], 0, "LETTERS", 15));
+  EXPECT_TRUE(CENTRED(SNAPS()[3], 0, "LETTERS", 15, 0));
 }
 
 } // namespace

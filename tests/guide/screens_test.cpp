@@ -79,9 +79,9 @@ TEST_F(GuideScreens, MouseQuestionChoosesHowToSteer) {
     EXPECT_TRUE(RUNS([] { QBG::ASKMOUSE(); }));
     EXPECT_EQ(QBG::USEMOUSE, c.mouse);
     const std::vector<uint8_t> &s = SNAPS().at(0);
-    EXPECT_EQ(TEXTAT(s, 0, 174, 40, 9), "Use the arrow keys to choose, then press");
-    EXPECT_EQ(TEXTAT(s, 0, 183, 35, 9), "ENTER.  Select YES to use the Mouse");
-    EXPECT_EQ(TEXTAT(s, 0, 192, 26, 9), "or NO to use the keyboard.");
+    EXPECT_EQ(TEXTAT(s, 0, 174, 40, 9, 0), "Use the arrow keys to choose, then press");
+    EXPECT_EQ(TEXTAT(s, 0, 183, 35, 9, 0), "ENTER.  Select YES to use the Mouse");
+    EXPECT_EQ(TEXTAT(s, 0, 192, 26, 9, 0), "or NO to use the keyboard.");
     EXPECT_EQ(TEXTAT(s, 104, 72, 14, 0, 15), "Use the Mouse?");
   }
 }
@@ -123,7 +123,7 @@ std::string TUTORIALSTEP(const std::vector<uint8_t> &s) {
                {80, "Good Work!  You deserve a big hand!", "praise"}};
   for (auto &m : marks)
     for (int fg : {10, 15})
-      if (CENTRED(s, m.y, m.text, fg)) return m.step;
+      if (CENTRED(s, m.y, m.text, fg, 0)) return m.step;
   return "?";
 }
 
@@ -242,35 +242,35 @@ TEST_F(GuideScreens, TutorialShowsItsDotsAndPrompts) {
   ASSERT_EQ(SNAPS().size(), 4u);
   const std::vector<uint8_t> &welcome = SNAPS()[0], &right = SNAPS()[1], &down = SNAPS()[2],
                              &upleft = SNAPS()[3];
-  EXPECT_TRUE(CENTRED(welcome, 0, "HAND TUTORIAL", 15));
-  EXPECT_EQ(TEXTAT(welcome, 0, 18, 39, 10), "Welcome to the Quillabee Hand Tutorial!");
-  EXPECT_EQ(TEXTAT(welcome, 0, 63, 17, 10), "to be very handy!");
-  EXPECT_TRUE(CENTRED(welcome, 192, "return to the Guide.", 15));
+  EXPECT_TRUE(CENTRED(welcome, 0, "HAND TUTORIAL", 15, 0));
+  EXPECT_EQ(TEXTAT(welcome, 0, 18, 39, 10, 0), "Welcome to the Quillabee Hand Tutorial!");
+  EXPECT_EQ(TEXTAT(welcome, 0, 63, 17, 10, 0), "to be very handy!");
+  EXPECT_TRUE(CENTRED(welcome, 192, "return to the Guide.", 15, 0));
   // Ten dots from x = 160 on six rows.
   for (int j = 0; j <= 5; j++)
-    EXPECT_EQ(TEXTAT(right, 160, 25 + 18 * j, 20, 10),
+    EXPECT_EQ(TEXTAT(right, 160, 25 + 18 * j, 20, 10, 0),
               "\x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 ");
-  EXPECT_TRUE(CENTRED(right, 192, "Press ESC to return to the Guide.", 15));
+  EXPECT_TRUE(CENTRED(right, 192, "Press ESC to return to the Guide.", 15, 0));
   // Twenty dots from x = 160 on four rows: the screen shows the first ten.
   for (int j = 2; j <= 5; j++)
-    EXPECT_EQ(TEXTAT(down, 160, 25 + 18 * j, 20, 10),
+    EXPECT_EQ(TEXTAT(down, 160, 25 + 18 * j, 20, 10, 0),
               "\x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 \x06 ");
   // The first two rows have none; the Hand stands at (148, 18).
-  EXPECT_EQ(TEXTAT(down, 168, 25, 19, 10), std::string(19, ' '));
-  EXPECT_EQ(TEXTAT(down, 160, 43, 20, 10), std::string(20, ' '));
+  EXPECT_EQ(TEXTAT(down, 168, 25, 19, 10, 0), std::string(19, ' '));
+  EXPECT_EQ(TEXTAT(down, 160, 43, 20, 10, 0), std::string(20, ' '));
   // Five dots from x = 0 on five rows.
   for (int j = 0; j <= 4; j++)
-    EXPECT_EQ(TEXTAT(upleft, 0, 18 * j, 11, 10), "\x06 \x06 \x06 \x06 \x06  ");
-  EXPECT_TRUE(CENTRED(upleft, 111, "Make the Hand touch the dots!  Then", 15));
-  EXPECT_TRUE(CENTRED(upleft, 174, "the Hand left.", 15));
+    EXPECT_EQ(TEXTAT(upleft, 0, 18 * j, 11, 10, 0), "\x06 \x06 \x06 \x06 \x06  ");
+  EXPECT_TRUE(CENTRED(upleft, 111, "Make the Hand touch the dots!  Then", 15, 0));
+  EXPECT_TRUE(CENTRED(upleft, 174, "the Hand left.", 15, 0));
 }
 
 // The computer-stuff screens, told apart by their titles.
 std::string COMPUTERSCREEN(const std::vector<uint8_t> &s) {
   for (const char *t : {"COMPUTER STUFF", "INITIALIZE A DISK", "COPY A PROGRAM"})
-    if (CENTRED(s, 0, t, 15)) {
+    if (CENTRED(s, 0, t, 15, 0)) {
       if (std::string(t) == "COPY A PROGRAM")
-        return TEXTAT(s, 0, 18, 6, 9) == "Quilla" ? "permission" : "copying";
+        return TEXTAT(s, 0, 18, 6, 9, 0) == "Quilla" ? "permission" : "copying";
       return t;
     }
   return "?";
@@ -311,21 +311,21 @@ TEST_F(GuideScreens, ComputerStuffTexts) {
   ASSERT_EQ(SNAPS().size(), 4u);
   const std::vector<uint8_t> &menu = SNAPS()[0], &permission = SNAPS()[1], &copying = SNAPS()[2],
                              &disk = SNAPS()[3];
-  EXPECT_EQ(TEXTAT(menu, 0, 27, 27, 9), "copy of \"KIV: A Database of");
-  EXPECT_EQ(TEXTAT(menu, 0, 36, 10, 9), "Unionara.\"");
-  EXPECT_EQ(TEXTAT(menu, 0, 72, 39, 9), "data disk with this issue of Quillabee.");
-  EXPECT_TRUE(CENTRED(menu, 147, "Point to what you want to do.  Then", 7));
-  EXPECT_TRUE(CENTRED(menu, 192, "Press ESC to return to the Guide.", 7));
-  EXPECT_EQ(TEXTAT(menu, 32, 95, 16, 15), "\x06 Copy a Program");
-  EXPECT_EQ(TEXTAT(menu, 32, 113, 19, 12), "\x07 Initialize a Disk");
-  EXPECT_EQ(TEXTAT(permission, 0, 117, 30, 9), "program is \"KIV: A Database of");
-  EXPECT_TRUE(CENTRED(permission, 183, "Press ENTER to continue.", 15));
-  EXPECT_TRUE(CENTRED(permission, 192, "Press ESC to return to Computer Stuff.", 15));
-  EXPECT_EQ(TEXTAT(copying, 0, 54, 39, 9), "Unionara,\" use any MS-DOS copy utility.");
-  EXPECT_EQ(TEXTAT(copying, 0, 108, 36, 9), "Guide, type \"COPYKIV\" and then press");
-  EXPECT_TRUE(CENTRED(copying, 192, "Press ESC to return to Computer Stuff.", 15));
-  EXPECT_EQ(TEXTAT(disk, 0, 104, 38, 9), "your DOS manual for formatting a disk.");
-  EXPECT_TRUE(CENTRED(disk, 192, "Press ESC to return to Computer Stuff.", 15));
+  EXPECT_EQ(TEXTAT(menu, 0, 27, 27, 9, 0), "copy of \"KIV: A Database of");
+  EXPECT_EQ(TEXTAT(menu, 0, 36, 10, 9, 0), "Unionara.\"");
+  EXPECT_EQ(TEXTAT(menu, 0, 72, 39, 9, 0), "data disk with this issue of Quillabee.");
+  EXPECT_TRUE(CENTRED(menu, 147, "Point to what you want to do.  Then", 7, 0));
+  EXPECT_TRUE(CENTRED(menu, 192, "Press ESC to return to the Guide.", 7, 0));
+  EXPECT_EQ(TEXTAT(menu, 32, 95, 16, 15, 0), "\x06 Copy a Program");
+  EXPECT_EQ(TEXTAT(menu, 32, 113, 19, 12, 0), "\x07 Initialize a Disk");
+  EXPECT_EQ(TEXTAT(permission, 0, 117, 30, 9, 0), "program is \"KIV: A Database of");
+  EXPECT_TRUE(CENTRED(permission, 183, "Press ENTER to continue.", 15, 0));
+  EXPECT_TRUE(CENTRED(permission, 192, "Press ESC to return to Computer Stuff.", 15, 0));
+  EXPECT_EQ(TEXTAT(copying, 0, 54, 39, 9, 0), "Unionara,\" use any MS-DOS copy utility.");
+  EXPECT_EQ(TEXTAT(copying, 0, 108, 36, 9, 0), "Guide, type \"COPYKIV\" and then press");
+  EXPECT_TRUE(CENTRED(copying, 192, "Press ESC to return to Computer Stuff.", 15, 0));
+  EXPECT_EQ(TEXTAT(disk, 0, 104, 38, 9, 0), "your DOS manual for formatting a disk.");
+  EXPECT_TRUE(CENTRED(disk, 192, "Press ESC to return to Computer Stuff.", 15, 0));
 }
 
 } // namespace

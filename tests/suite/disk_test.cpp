@@ -111,12 +111,12 @@ TEST(DiskCommands, TheLoopShowsItsMessagesUntilTheDiskIsMended) {
   for (const char *snap : {"empty", "afteresc", "retried"}) {
     auto pgm = HARNESS::READPGM(r.DIR + "/" + snap + ".pgm");
     ASSERT_FALSE(pgm.empty()) << snap;
-    EXPECT_EQ(HARNESS::READTEXT(pgm, 32, 94, 32, 0), "Please insert the Quillabee disk") << snap;
-    EXPECT_EQ(HARNESS::READTEXT(pgm, 64, 119, 24, 1), "Press ENTER to continue.") << snap;
+    EXPECT_EQ(TESTSCREEN::TEXTAT(pgm, 32, 94, 32, 0), "Please insert the Quillabee disk") << snap;
+    EXPECT_EQ(TESTSCREEN::TEXTAT(pgm, 64, 119, 24, 1), "Press ENTER to continue.") << snap;
   }
   auto pgm = HARNESS::READPGM(r.DIR + "/protected.pgm");
   ASSERT_FALSE(pgm.empty());
-  EXPECT_EQ(HARNESS::READTEXT(pgm, 56, 104, 25, 0), "protection from the disk.");
+  EXPECT_EQ(TESTSCREEN::TEXTAT(pgm, 56, 104, 25, 0), "protection from the disk.");
 }
 
 TEST_F(INDRIVE, LoadIconReadsTheWholeFileIntoItsBuffer) {

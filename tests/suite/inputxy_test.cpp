@@ -102,14 +102,14 @@ TEST(InputXY, TheFieldAndTheTypedText) {
     // The field covers 8 x ML + 1 pixels: the cell after the last one begins it.
     for (int y = 100; y <= 107; y++)
       for (int x = 48; x <= 72; x++)
-        EXPECT_EQ(HARNESS::PIXEL(empty, x, y), shown(1)) << x << "," << y;
-    EXPECT_EQ(HARNESS::PIXEL(empty, 73, 100), 0);
-    EXPECT_EQ(HARNESS::PIXEL(empty, 39, 100), 0);
-    EXPECT_EQ(HARNESS::PIXEL(empty, 40, 99), 0);
-    EXPECT_EQ(HARNESS::PIXEL(empty, 40, 108), 0);
+        EXPECT_EQ(TESTSCREEN::PIXEL(empty, x, y), shown(1)) << x << "," << y;
+    EXPECT_EQ(TESTSCREEN::PIXEL(empty, 73, 100), 0);
+    EXPECT_EQ(TESTSCREEN::PIXEL(empty, 39, 100), 0);
+    EXPECT_EQ(TESTSCREEN::PIXEL(empty, 40, 99), 0);
+    EXPECT_EQ(TESTSCREEN::PIXEL(empty, 40, 108), 0);
     auto typed = HARNESS::READPGM(e.DIR + "/typed.pgm");
     ASSERT_FALSE(typed.empty());
-    EXPECT_EQ(HARNESS::READTEXT(typed, 40, 100, 2, shown(15)), "NY");
+    EXPECT_EQ(TESTSCREEN::TEXTAT(typed, 40, 100, 2, shown(15)), "NY");
   }
 }
 
@@ -134,7 +134,7 @@ TEST(InputXY, TheCursorPulses) {
       for (int y = 100; y <= 107; y++)
         for (int x = 48; x <= 55; x++) {
           bool in = x >= 48 + 3 - p && x <= 48 + 4 + p && y >= 100 + 3 - p && y <= 100 + 3 + p;
-          if (HARNESS::PIXEL(pgm, x, y) != (in ? 14 : 1)) match = false;
+          if (TESTSCREEN::PIXEL(pgm, x, y) != (in ? 14 : 1)) match = false;
         }
       if (match) found = p;
     }

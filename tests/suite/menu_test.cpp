@@ -32,19 +32,19 @@ TEST_P(MenuModes, TheMouseQuestionToThePixel) {
   EXPECT_EQ(DIFFERENCE(menu, MENUPICTURE(m, 8, 0)), "");
   // The Part's numbers, read off the snapshot itself.
   auto outside = [&](int x, int y) {
-    return HARNESS::PIXEL(menu, x, y) == SUITETEST::PATTERNCOLOUR(x, y, m.CGA ? 4 : 16);
+    return TESTSCREEN::PIXEL(menu, x, y) == SUITETEST::PATTERNCOLOUR(x, y, m.CGA ? 4 : 16);
   };
-  EXPECT_EQ(HARNESS::PIXEL(menu, 96, 64), white);
-  EXPECT_EQ(HARNESS::PIXEL(menu, 223, 113), white);
+  EXPECT_EQ(TESTSCREEN::PIXEL(menu, 96, 64), white);
+  EXPECT_EQ(TESTSCREEN::PIXEL(menu, 223, 113), white);
   EXPECT_TRUE(outside(95, 64) && outside(224, 113) && outside(96, 63) && outside(223, 114));
-  EXPECT_EQ(HARNESS::READTEXT(menu, 104, 72, 14, 0), "Use the Mouse?");
+  EXPECT_EQ(TESTSCREEN::TEXTAT(menu, 104, 72, 14, 0), "Use the Mouse?");
   int itemx = m.CGA ? 148 : 144;
-  EXPECT_EQ(HARNESS::READTEXT(menu, itemx, 90, 3, white), "Yes"); // inverted by the highlight
-  EXPECT_EQ(HARNESS::READTEXT(menu, itemx, 100, 3, 0), "No ");
-  EXPECT_EQ(HARNESS::PIXEL(menu, 100, 88), white);
-  EXPECT_EQ(HARNESS::PIXEL(menu, 100, 89), 0);
-  EXPECT_EQ(HARNESS::PIXEL(menu, 100, 98), 0);
-  EXPECT_EQ(HARNESS::PIXEL(menu, 100, 99), white);
+  EXPECT_EQ(TESTSCREEN::TEXTAT(menu, itemx, 90, 3, white), "Yes"); // inverted by the highlight
+  EXPECT_EQ(TESTSCREEN::TEXTAT(menu, itemx, 100, 3, 0), "No ");
+  EXPECT_EQ(TESTSCREEN::PIXEL(menu, 100, 88), white);
+  EXPECT_EQ(TESTSCREEN::PIXEL(menu, 100, 89), 0);
+  EXPECT_EQ(TESTSCREEN::PIXEL(menu, 100, 98), 0);
+  EXPECT_EQ(TESTSCREEN::PIXEL(menu, 100, 99), white);
 
   // Down moves the highlight: the old band is taken away, the new one drawn.
   EXPECT_EQ(DIFFERENCE(HARNESS::READPGM(r.DIR + "/down.pgm"), MENUPICTURE(m, 8, 1)), "");

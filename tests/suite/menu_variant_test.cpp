@@ -20,8 +20,8 @@ TEST(MenuVariant, TheBoxIsFourPixelsWiderOnEachSide) {
     EXPECT_EQ(DIFFERENCE(menu, MENUPICTURE(m, 12, 0)), "") << (cga ? "CGA" : "EGA");
     ASSERT_FALSE(menu.empty());
     int white = cga ? 3 : 15;
-    EXPECT_EQ(HARNESS::PIXEL(menu, 92, 64), white);
-    EXPECT_EQ(HARNESS::PIXEL(menu, 227, 113), white);
+    EXPECT_EQ(TESTSCREEN::PIXEL(menu, 92, 64), white);
+    EXPECT_EQ(TESTSCREEN::PIXEL(menu, 227, 113), white);
   }
 }
 

@@ -70,7 +70,7 @@ inline MENURESULT RUNMENU(const MENUCALL &m, const std::string &script) {
 // black on white, and the highlight on item HIGHLIGHT + 1 (none when -1). MARGIN: the box's room
 // beside the widest line (8, or 12 in the states database's form).
 inline std::vector<uint8_t> MENUPICTURE(const MENUCALL &m, int margin, int highlight) {
-  SUITETEST::PICTURE p = SUITETEST::PATTERNPICTURE(!m.CGA);
+  SUITETEST::PICTURE p = SUITETEST::PATTERNPICTURE(m.CGA ? SUITETEST::CGA : SUITETEST::EGA);
   int white = m.CGA ? 3 : 15;
   int ns = int(m.MTEXT.size()) - 1, l = 0;
   for (auto &t : m.MTEXT) l = std::max(l, int(t.size()));

@@ -159,7 +159,7 @@ std::vector<MESSAGECASE> CASES() {
 
 // The screen with the box of case M over the pattern.
 std::vector<uint8_t> BOXED(bool ega, const MESSAGECASE &m) {
-  PICTURE p = PATTERNPICTURE(ega);
+  PICTURE p = PATTERNPICTURE(ega ? EGA : CGA);
   auto C = [ega](int c) { return ega ? c : MESSAGECGA[c]; };
   p.BAR(24, 67, 295, 133, C(0));
   p.BAR(28, 71, 291, 129, C(7));
@@ -238,7 +238,7 @@ TEST_P(Messages, BoxLinesPictureKeysAndRestore) {
     EXPECT_EQ(DIFFERENCE(HARNESS::READPGM(child.DIR + "/box.pgm"), boxed), "");
     EXPECT_EQ(DIFFERENCE(HARNESS::READPGM(child.DIR + "/ignored.pgm"), boxed), "");
     EXPECT_EQ(r.KEY, m.ESC ? 27 : 13);
-    EXPECT_EQ(DIFFERENCE(r.SCREEN, PATTERNPICTURE(!cga).PIX), "");
+    EXPECT_EQ(DIFFERENCE(r.SCREEN, PATTERNPICTURE(cga ? CGA : EGA).PIX), "");
     if (cga) {
       for (int c = 0; c < 16; c++) EXPECT_EQ(r.TABLE[size_t(c)], owntable[size_t(c)]) << c;
       EXPECT_EQ(r.FC, MESSAGECGA[m.LASTCOLOUR]);

@@ -82,40 +82,4 @@ std::vector<uint8_t> READPGM(const std::string &path) {
   return std::vector<uint8_t>(data.begin() + (sizeof(head) - 1), data.end());
 }
 
-std::string READCELLS(const std::vector<uint8_t> &screen, int x, int y, int cells, int fg, int bg,
-                      const uint8_t *font) {
-  std::string out;
-  for (int c = 0; c < cells; c++) {
-    uint8_t cell[8];
-    bool clean = true;
-    for (int r = 0; r < 8; r++) {
-      uint8_t b = 0;
-      for (int i = 0; i < 8; i++) {
-        int p = PIXEL(screen, x + 8 * c + i, y + r);
-        if (p == fg)
-          b |= uint8_t(0x80 >> i);
-        else if (bg >= 0 && p != bg)
-          clean = false;
-      }
-      cell[r] = b;
-    }
-    char found = '?';
-    for (int i = 0; i < 128 && clean; i++) {
-      int ch = (i + 32) % 128;
-      if (std::memcmp(font + 8 * ch, cell, 8) == 0) {
-        found = char(ch);
-        break;
-      }
-    }
-    out += found;
-  }
-  return out;
-}
-
-std::string READTEXT(const std::vector<uint8_t> &pgm, int x, int y, int cells, int fg) {
-  static std::string font = READFILE(std::string(QB_DISK_DIR) + "/Default.Fnt");
-  if (font.size() < 1024) return std::string(size_t(cells), '?');
-  return READCELLS(pgm, x, y, cells, fg, -1, reinterpret_cast<const uint8_t *>(font.data()));
-}
-
 } // namespace HARNESS
