@@ -1,5 +1,7 @@
 #include "kivplay.h"
 
+#include "testscreen.h"
+
 namespace KIVPLAY {
 
 const std::string TOMAIN = "key ENTER\nkey ENTER\n";
@@ -22,12 +24,12 @@ bool CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text, i
   if (snap.empty()) return false;
   int n = int(text.size());
   int x = (160 - 4 * n) & (cga ? ~3 : ~7);
-  return HARNESS::READTEXT(snap, x, y, n, fg) == text;
+  return TESTSCREEN::TEXTAT(snap, x, y, n, fg) == text;
 }
 
 std::string TEXTAT(const std::vector<uint8_t> &snap, int x, int y, int cells, int fg) {
   if (snap.empty()) return "";
-  return HARNESS::READTEXT(snap, x, y, cells, fg);
+  return TESTSCREEN::TEXTAT(snap, x, y, cells, fg);
 }
 
 int FOUNDCOUNT(const std::vector<uint8_t> &snap) {
