@@ -53,21 +53,6 @@ void MOUSEDRIVER(bool present) {
   ZPLIRKO::USEMOUSE = present;
 }
 
-SCREENSHOT SCREEN() {
-  SCREENSHOT s(320 * 200);
-  PC::HOST::FRAMEINDICES(s.data());
-  return s;
-}
-
-std::string TEXTAT(const SCREENSHOT &s, int x, int y, int cells, int fg, int bg) {
-  return HARNESS::READCELLS(s, x, y, cells, fg, bg, MINIGRX::FONT);
-}
-
-bool CENTRED(const SCREENSHOT &s, int y, const std::string &text, int fg, int bg) {
-  int x = (160 - 4 * int(text.size())) & (MINIGRX::CGA ? ~3 : ~7);
-  return TEXTAT(s, x, y, int(text.size()), fg, bg) == text;
-}
-
 bool ROWIS(const SCREENSHOT &s, int x, int y, const std::string &text, int fg, int bg) {
   int cells = (320 - x) / 8;
   return TEXTAT(s, x, y, cells, fg, bg) == text + std::string(size_t(cells) - text.size(), ' ');

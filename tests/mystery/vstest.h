@@ -5,6 +5,7 @@
 #include "feed.h"
 #include "mystery/zplirko.h"
 #include "runtime/host.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +43,16 @@ using FEEDHOST::SNAP;
 using FEEDHOST::SNAPS;
 using FEEDHOST::operator+;
 
-using SCREENSHOT = std::vector<uint8_t>;
+using SCREENSHOT = TESTSCREEN::IMAGE;
+using TESTSCREEN::CENTRED;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
+using TESTSCREEN::TEXTAT;
 
 // Keys typed as text, one event a character.
 EVENTS TYPE(const std::string &text);
 // The mouse driver is there (and the pupil steers with it) or not.
 void MOUSEDRIVER(bool present);
-// The display as colour numbers (EGA 0-15, CGA 0-3), 320 x 200.
-SCREENSHOT SCREEN();
-inline int PIXEL(const SCREENSHOT &s, int x, int y) {
-  return s[size_t(y) * 320 + size_t(x)];
-}
-// The CELLS characters from (x, y) drawn in FG on BG (any background when BG is -1); '?' for a
-// cell that is no glyph so.
-std::string TEXTAT(const SCREENSHOT &s, int x, int y, int cells, int fg, int bg = 0);
-// Whether TEXT stands centred at row Y in FG on BG.
-bool CENTRED(const SCREENSHOT &s, int y, const std::string &text, int fg, int bg = 0);
 // Whether TEXT stands at (X, Y) in FG on BG, followed by blank cells to the end of the row.
 bool ROWIS(const SCREENSHOT &s, int x, int y, const std::string &text, int fg, int bg = 0);
 
