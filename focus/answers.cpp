@@ -26,7 +26,7 @@ PC::STR40 READGUESS() {
     }
     FILLBOX(X, 26, X + 7, 33, 0);
     int K = GETKEY();
-    if (K < 128) K = uint8_t(PC::UPCASE(char(K)));
+    if (K < PC::EXTENDEDKEY) K = uint8_t(PC::UPCASE(char(K)));
     if (K == ' ' || (K >= 'A' && K <= 'Z') || K == '\'') {
       if (T.length() < 38) {
         PC::SETGCOLOR(3);
@@ -34,13 +34,13 @@ PC::STR40 READGUESS() {
         CGAGRX::TEXTAT(8 * T.length(), 26, std::string_view(&C, 1));
         T += C;
       }
-    } else if (K == 8) {
+    } else if (K == KBACKSPACE) {
       if (!T.empty()) PC::DELETE(T, T.length(), 1);
-    } else if (K == 13) {
+    } else if (K == KENTER) {
       return T;
-    } else if (K == 27) {
+    } else if (K == KESC) {
       return PC::STR40(std::string_view(&ESCGUESS, 1));
-    } else if (K == 205) {
+    } else if (K == KRIGHT) {
       return PC::STR40(std::string_view(&ARROWGUESS, 1));
     }
   }

@@ -10,14 +10,10 @@ namespace CGAGRX {
 
 uint8_t FONTBITS[FONTBYTES];
 
-// The screen byte of pixel (X, Y): even rows in the first 8 KB, odd rows in the second.
-static int ROWSTART(int Y) {
-  return (Y % 2) * 8192 + (Y / 2) * 80;
-}
 
 // Pixels set in M take the colour byte K, the others keep what the screen holds.
 static void MASKWRITE(int A, uint8_t M, uint8_t K) {
-  if (A < 0 || A >= 16384) return;
+  if (A < 0 || A >= PC::CGAMEMBYTES) return;
   PC::CGAMEM[A] = uint8_t((PC::CGAMEM[A] & ~M) | (M & K));
 }
 
@@ -54,14 +50,14 @@ void FILLBOX(int X1, int Y1, int X2, int Y2, int C) {
     Y2 = t;
   }
   if (X1 < 0) X1 = 0;
-  if (X2 > 319) X2 = 319;
+  if (X2 > PC::MAXX) X2 = PC::MAXX;
   if (Y1 < 0) Y1 = 0;
-  if (Y2 > 199) Y2 = 199;
+  if (Y2 > PC::MAXY) Y2 = PC::MAXY;
   if (X1 > X2 || Y1 > Y2) return;
   static const uint8_t PIXMASK[4] = {0xC0, 0x30, 0x0C, 0x03};
   uint8_t K = uint8_t((C & 3) * 85);
   for (int Y = Y1; Y <= Y2; Y++) {
-    int row = ROWSTART(Y);
+    int row = PC::CGAROW(Y);
     if (X2 - X1 > 11) {
       int first = X1 / 4, last = X2 / 4;
       MASKWRITE(row + first, uint8_t(0xFF >> (2 * (X1 % 4))), K);
@@ -84,19 +80,17 @@ static uint8_t WIDEN(int nibble) {
 void TEXTAT(int X, int Y, std::string_view S) {
   if (S.empty() || X < 0 || Y < 0) return;
   uint8_t K = uint8_t(PC::GETGCOLOR() * 85);
-  int A = ROWSTART(Y) + X / 4;
+  int A = PC::CGAROW(Y) + X / 4;
   for (char ch : S) {
     uint8_t c = uint8_t(ch);
     if (c == 13) continue;
     if (c >= 32 && c <= 127) {
       const uint8_t *glyph = FONTBITS + 8 * (c - 32);
       int a = A;
-      bool odd = Y % 2 == 1;
       for (int r = 0; r < 8; r++) {
         MASKWRITE(a, WIDEN(glyph[r] >> 4), K);
         MASKWRITE(a + 1, WIDEN(glyph[r] & 15), K);
-        a += odd ? -8112 : 8192;
-        odd = !odd;
+        a += PC::CGANEXTROW(Y + r);
       }
     }
     A += 2;

@@ -2,6 +2,7 @@
 // mosaic and sharpened step by step until the pupil names the country; fewer steps score more.
 #pragma once
 
+#include "runtime/bioskeys.h"
 #include "runtime/pstring.h"
 
 #include <cstdint>
@@ -31,9 +32,15 @@ extern int TOTAL;
 extern int LASTPUZZLE;
 extern int LEVEL;
 
+// The key codes GETKEY returns: a character as itself, an extended key as 128 + its scan code.
+constexpr int KBACKSPACE = PC::CH_BACKSPACE;
+constexpr int KENTER = PC::CH_ENTER;
+constexpr int KESC = PC::CH_ESC;
+constexpr int KRIGHT = PC::EXTENDEDKEY + PC::SCAN_RIGHT;
+
 // What READGUESS returns for ESC and for the right-arrow key.
-constexpr char ESCGUESS = char(27);
-constexpr char ARROWGUESS = char(205);
+constexpr char ESCGUESS = char(KESC);
+constexpr char ARROWGUESS = char(KRIGHT);
 
 // The puzzles: up to three answer words, a hint of two lines and a fact that names the country.
 constexpr int MAXWORDS = 3;
@@ -57,7 +64,7 @@ void SHOWRULES();
 void QUITCHECK();
 void WAITGO();
 bool YNBOX(int X, int Y, char D);
-// A key from the keyboard; an extended key comes back as 128 + its scan code (right arrow 205).
+// A key from the keyboard (KENTER, KRIGHT, ...).
 int GETKEY();
 
 void DRAWFOCUS(int X, int Y, int L, int P);

@@ -1,6 +1,7 @@
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/graph.h"
+#include "runtime/video.h"
 
 namespace MK {
 
@@ -49,12 +50,12 @@ void OPENINGSCREENS() {
 
   FILLBOX(44, 44, 195, 151, 0);
   FILLBOX(0, 0, 319, 7, 0);
-  FILLBOX(0, 192, 319, 199, 0);
+  FILLBOX(0, 192, PC::MAXX, PC::MAXY, 0);
 }
 
 int PICKPUZZLE(int SUGGEST) {
   FILLBOX(0, 0, 319, 33, 0);
-  FILLBOX(0, 168, 319, 199, 0);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 184, "Type the number of the puzzle you want");
   TEXTAT(0, 192, "to solve (1-15).  Then press ENTER.");
@@ -75,14 +76,14 @@ int PICKPUZZLE(int SUGGEST) {
           else
             S += char(K);
           FRESH = false;
-        } else if (K == 8 && !S.empty()) {
+        } else if (K == KBACKSPACE && !S.empty()) {
           PC::DELETE(S, S.length(), 1);
         }
-      } while (K != 13 && K != 27);
+      } while (K != KENTER && K != KESC);
       int code = 0;
       PC::VAL(S, N, code);
       if (code != 0) N = 0;
-      if (K == 27) {
+      if (K == KESC) {
         QUITCHECK();
         N = 0;
       }
@@ -120,7 +121,7 @@ void MAINBLOCK() {
     LASTPUZZLE = (LASTPUZZLE + 1) % PUZZLES;
     SOLVEPUZZLE(PICKPUZZLE(LASTPUZZLE));
     SHOWTOTAL();
-    FILLBOX(0, 176, 319, 199, 0);
+    FILLBOX(0, 176, PC::MAXX, PC::MAXY, 0);
     PC::SETGCOLOR(3);
     TEXTAT(0, 184, "Do you want to solve another puzzle?");
     TEXTAT(0, 192, "Type Y or N, then press ENTER.");

@@ -2,6 +2,7 @@
 #include "focus/mk.h"
 #include "runtime/bioskeys.h"
 #include "runtime/graph.h"
+#include "runtime/video.h"
 #include "runtime/process.h"
 
 namespace MK {
@@ -12,7 +13,7 @@ using CGAGRX::TEXTAT;
 // Both halves of an extended key are taken, so that its scan code never reads as a character.
 int GETKEY() {
   uint8_t K = uint8_t(PC::READKEY());
-  if (K == 0) return 128 + uint8_t(PC::READKEY());
+  if (K == 0) return PC::EXTENDEDKEY + uint8_t(PC::READKEY());
   return K;
 }
 
@@ -24,15 +25,15 @@ bool YNBOX(int X, int Y, char D) {
     PC::SETGCOLOR(0);
     TEXTAT(X + 8, Y, std::string_view(&L, 1));
     K = GETKEY();
-    if (K < 128) K = uint8_t(PC::UPCASE(char(K)));
+    if (K < PC::EXTENDEDKEY) K = uint8_t(PC::UPCASE(char(K)));
     if (K == 'Y' || K == 'N') L = char(K);
-  } while (K != 13);
+  } while (K != KENTER);
   return L == 'Y';
 }
 
 void QUITCHECK() {
-  PC::GETIMAGE(0, 168, 319, 199, SCREENBUFF);
-  FILLBOX(0, 168, 319, 199, 0);
+  PC::GETIMAGE(0, 168, PC::MAXX, PC::MAXY, SCREENBUFF);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 184, "Are you sure you want to quit?");
   TEXTAT(0, 192, "Type Y or N, then press ENTER.");
@@ -46,8 +47,8 @@ void QUITCHECK() {
 void WAITGO() {
   for (;;) {
     int K = GETKEY();
-    if (K == 13) return;
-    if (K == 27) QUITCHECK();
+    if (K == KENTER) return;
+    if (K == KESC) QUITCHECK();
   }
 }
 

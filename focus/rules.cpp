@@ -43,8 +43,8 @@ bool HELPPAGE(const HELPLINE *PAGE, int LINES, bool FIRST) {
   for (int i = 0; i < LINES; i++) CGAGRX::TEXTAT(44, PAGE[i].ROW, PAGE[i].TEXT);
   for (;;) {
     int K = GETKEY();
-    if (K == 13) return true;
-    if (K == 27) return false;
+    if (K == KENTER) return true;
+    if (K == KESC) return false;
   }
 }
 
@@ -53,7 +53,7 @@ bool HELPPAGE(const HELPLINE *PAGE, int LINES, bool FIRST) {
 void SHOWRULES() {
   std::memcpy(SCREENBUFF, PC::CGAMEM, SCREENSIZE);
   CGAGRX::FILLBOX(0, 0, 319, 33, 0);
-  CGAGRX::FILLBOX(0, 168, 319, 199, 0);
+  CGAGRX::FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   CGAGRX::FILLBOX(44, 44, 195, 155, 0);
   PC::SETGCOLOR(3);
   CGAGRX::CENTERTEXT(0, "HELP");

@@ -1,6 +1,7 @@
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/graph.h"
+#include "runtime/video.h"
 
 namespace MK {
 
@@ -16,7 +17,7 @@ static bool IS(const PC::STR40 &A, char C) {
 
 // The picture is sharp: the pupil may still answer, or press -> once more to give up.
 static void ASKATSHARP() {
-  FILLBOX(0, 168, 319, 199, 0);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 176, "Type your answer.  If you don't know");
   TEXTAT(0, 184, "what this picture is, press -> and");
@@ -25,8 +26,8 @@ static void ASKATSHARP() {
 
 // A wrong answer costs nothing. False when the pupil gives up at the sharp picture.
 static bool WRONGANSWER(int P) {
-  PC::GETIMAGE(0, 168, 319, 199, SCREENBUFF);
-  FILLBOX(0, 168, 319, 199, 0);
+  PC::GETIMAGE(0, 168, PC::MAXX, PC::MAXY, SCREENBUFF);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   FILLBOX(0, 0, 319, 33, 0);
   PC::SETGCOLOR(3);
   CENTERTEXT(0, "Sorry! That is not correct.");
@@ -50,7 +51,7 @@ static bool WRONGANSWER(int P) {
     PC::PUTIMAGE(0, 168, SCREENBUFF);
     return true;
   }
-  FILLBOX(0, 168, 319, 199, 0);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 192, "Press ENTER to continue or ESC to quit.");
   FILLBOX(0, 0, 319, 33, 0);
@@ -61,7 +62,7 @@ static bool WRONGANSWER(int P) {
 
 // The points left are scored; the pupil may then sharpen the picture to see it, for nothing.
 static void RIGHTANSWER(int P) {
-  FILLBOX(0, 168, 319, 199, 0);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   FILLBOX(0, 0, 319, 33, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 0, "CONGRATULATIONS!  YOU SOLVED THE PUZZLE!");
@@ -72,41 +73,41 @@ static void RIGHTANSWER(int P) {
     TEXTAT(0, 176, "picture?");
     TEXTAT(0, 192, "Type Y or N, then ENTER.");
     if (YNBOX(72, 176, 'Y')) {
-      FILLBOX(0, 168, 319, 199, 0);
+      FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
       PC::SETGCOLOR(3);
       CENTERTEXT(192, "Press -> to focus or ESC to quit.");
       while (LEVEL > 0) {
         int K = GETKEY();
-        if (K == 27) break;
-        if (K == 205) {
+        if (K == KESC) break;
+        if (K == KRIGHT) {
           LEVEL--;
           DRAWFOCUS(44, 44, LEVEL, P);
         }
       }
     } else {
-      FILLBOX(0, 168, 319, 199, 0);
+      FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
     }
   }
-  FILLBOX(0, 176, 319, 199, 0);
+  FILLBOX(0, 176, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
 }
 
 // The pupil pressed -> at the sharp picture: the place is named, without points.
 static void GIVENUP(int P) {
-  FILLBOX(0, 168, 319, 199, 0);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   FILLBOX(0, 0, 319, 33, 0);
   PC::SETGCOLOR(3);
   CENTERTEXT(0, "This picture is focused.");
   SHOWPLACE(P);
   TEXTAT(0, 192, "Press ENTER to continue or ESC to quit.");
   WAITGO();
-  FILLBOX(0, 168, 319, 199, 0);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
 }
 
 void SOLVEPUZZLE(int P) {
   PC::SETGCOLOR(3);
   CENTERTEXT(0, TITLE);
-  FILLBOX(0, 168, 319, 199, 0);
+  FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 168, "Press -> to focus.  Type your answer");
   TEXTAT(0, 176, "as soon as you can!  Type HINT for a");

@@ -46,7 +46,7 @@ static void CONVERTROWS(const uint8_t *TABLE, const uint8_t *PICTURE, int ROWS) 
   for (int C = 0; C < 256; C++) PAIR[C] = uint8_t((TABLE[C >> 4] & 3) << 2 | (TABLE[C & 15] & 3));
   for (int Y = 0; Y < ROWS; Y++) {
     const uint8_t *P = PICTURE + 40 * Y;
-    uint8_t *TO = PC::CGAMEM + CROW(Y);
+    uint8_t *TO = PC::CGAMEM + PC::CGAROW(Y);
     for (int B = 0; B < 40; B++) {
       uint32_t C = SPREAD[P[B]] | SPREAD[P[8000 + B]] << 1 | SPREAD[P[16000 + B]] << 2 |
                    SPREAD[P[24000 + B]] << 3;

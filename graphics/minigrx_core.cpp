@@ -93,8 +93,8 @@ static int CLAMP(int V, int HI) {
 }
 
 void FGETIMAGE(int X1, int Y1, int X2, int Y2, uint8_t *BPTR) {
-  int XL = CLAMP(X1 < X2 ? X1 : X2, 319), XR = CLAMP(X1 < X2 ? X2 : X1, 319);
-  int YT = CLAMP(Y1 < Y2 ? Y1 : Y2, 199), YB = CLAMP(Y1 < Y2 ? Y2 : Y1, 199);
+  int XL = CLAMP(X1 < X2 ? X1 : X2, PC::MAXX), XR = CLAMP(X1 < X2 ? X2 : X1, PC::MAXX);
+  int YT = CLAMP(Y1 < Y2 ? Y1 : Y2, PC::MAXY), YB = CLAMP(Y1 < Y2 ? Y2 : Y1, PC::MAXY);
   if (EGA)
     EFGET(XL, YT, XR, YB, BPTR);
   else
@@ -122,7 +122,7 @@ void CFGET(int XL, int YT, int XR, int YB, uint8_t *BPTR) {
   for (int Y = YT; Y <= YB; Y++)
     for (int B = 0; B < W; B++) {
       int COL = XL / 4 + B;
-      *TO++ = COL < 80 ? PC::CGAMEM[CROW(Y) + COL] : 0;
+      *TO++ = COL < 80 ? PC::CGAMEM[PC::CGAROW(Y) + COL] : 0;
     }
 }
 
@@ -156,7 +156,7 @@ void EFPUT(int X, int Y, const uint8_t *BPTR, int LOGIC) {
       for (int B = 0; B < W; B++) {
         uint8_t V = *FROM++;
         int ROW = Y + R, COL = (X >> 3) + B;
-        if (ROW < 0 || ROW >= 200 || COL < 0 || COL >= 40) continue;
+        if (ROW < 0 || ROW >= PC::SCREENHEIGHT || COL < 0 || COL >= 40) continue;
         uint8_t &S = PC::EGAPLANES[K][ROW * 40 + COL];
         S = COMBINE(S, V, LOGIC);
       }
@@ -169,8 +169,8 @@ void CFPUT(int X, int Y, const uint8_t *BPTR, int LOGIC) {
     for (int B = 0; B < W; B++) {
       uint8_t V = *FROM++;
       int ROW = Y + R, COL = (X >> 2) + B;
-      if (ROW < 0 || ROW >= 200 || COL < 0 || COL >= 80) continue;
-      uint8_t &S = PC::CGAMEM[CROW(ROW) + COL];
+      if (ROW < 0 || ROW >= PC::SCREENHEIGHT || COL < 0 || COL >= 80) continue;
+      uint8_t &S = PC::CGAMEM[PC::CGAROW(ROW) + COL];
       S = COMBINE(S, V, LOGIC);
     }
 }

@@ -11,13 +11,13 @@ namespace MINIGRX {
 
 // Pixel access. Pixels off the screen are not drawn and read as colour 0.
 inline bool ONSCREEN(int X, int Y) {
-  return X >= 0 && X < 320 && Y >= 0 && Y < 200;
+  return X >= 0 && X < PC::SCREENWIDTH && Y >= 0 && Y < PC::SCREENHEIGHT;
 }
 
 // EGA: pixel (x, y) is bit 7 - x mod 8 of byte 40y + x div 8 in every plane.
 inline void EPLOT(int X, int Y, int C) {
   if (!ONSCREEN(X, Y)) return;
-  int OFS = Y * 40 + (X >> 3);
+  int OFS = Y * PC::EGAROWBYTES + (X >> 3);
   uint8_t BIT = uint8_t(0x80 >> (X & 7));
   for (int K = 0; K < 4; K++) {
     if (C >> K & 1)
@@ -28,25 +28,21 @@ inline void EPLOT(int X, int Y, int C) {
 }
 inline int EPOINT(int X, int Y) {
   if (!ONSCREEN(X, Y)) return 0;
-  int OFS = Y * 40 + (X >> 3), SHIFT = 7 - (X & 7), C = 0;
+  int OFS = Y * PC::EGAROWBYTES + (X >> 3), SHIFT = 7 - (X & 7), C = 0;
   for (int K = 0; K < 4; K++) C |= (PC::EGAPLANES[K][OFS] >> SHIFT & 1) << K;
   return C;
 }
 
-// CGA: row y starts at (y mod 2) x 8192 + (y div 2) x 80; pixel x is in byte x div 4, leftmost
-// pixel in bits 7-6.
-inline int CROW(int Y) {
-  return (Y & 1) * 8192 + (Y >> 1) * 80;
-}
+// CGA: row y starts at PC::CGAROW(y); pixel x is in byte x div 4, leftmost pixel in bits 7-6.
 inline void CPLOT(int X, int Y, int C) {
   if (!ONSCREEN(X, Y)) return;
-  uint8_t &B = PC::CGAMEM[CROW(Y) + (X >> 2)];
+  uint8_t &B = PC::CGAMEM[PC::CGAROW(Y) + (X >> 2)];
   int SHIFT = 6 - 2 * (X & 3);
   B = uint8_t((B & ~(3 << SHIFT)) | (C & 3) << SHIFT);
 }
 inline int CPOINT(int X, int Y) {
   if (!ONSCREEN(X, Y)) return 0;
-  return PC::CGAMEM[CROW(Y) + (X >> 2)] >> (6 - 2 * (X & 3)) & 3;
+  return PC::CGAMEM[PC::CGAROW(Y) + (X >> 2)] >> (6 - 2 * (X & 3)) & 3;
 }
 
 // Screen and blocks. The rectangle versions get corners already ordered (XL <= XR, YT <= YB).

@@ -16,8 +16,8 @@ static void ORDER(int &A, int &B) {
 static bool CLIP(int &XL, int &YT, int &XR, int &YB) {
   if (XL < 0) XL = 0;
   if (YT < 0) YT = 0;
-  if (XR > 319) XR = 319;
-  if (YB > 199) YB = 199;
+  if (XR > PC::MAXX) XR = PC::MAXX;
+  if (YB > PC::MAXY) YB = PC::MAXY;
   return XL <= XR && YT <= YB;
 }
 

@@ -65,22 +65,22 @@ void DOGUIDE() {
       continue;
     }
     switch (S) {
-    case 0:
+    case ZPROGRAMS:
       DOPROGS();
       break;
-    case 1:
+    case ZLETTERS:
       DOLETTERS();
       break;
-    case 2:
+    case ZCREDITS:
       DOREADME("QBCredit.TXT", 0);
       break;
-    case 3:
+    case ZCOMPUTER:
       DOCOMPUTERSTUFF();
       break;
-    case 4:
+    case ZTUTORIAL:
       DOHAND();
       break;
-    case 5:
+    case ZLEAVE:
       STARTPROGRAM(0);
     default:
       break;

@@ -4,6 +4,7 @@
 // ends with an exit code (0 leave, 2 + d the program of launch digit d) that the batch file reads.
 #pragma once
 
+#include "input/keyboard.h"
 #include "runtime/dosfile.h"
 #include "runtime/pstring.h"
 
@@ -41,23 +42,23 @@ extern int16_t NUMLINES;
 extern PC::STR255 T;
 extern PC::DOSFILE XFILE, TFILE;
 
-// The zones of the Guide picture (left, top, right, bottom, all inclusive): programs, letters,
-// credits, computer stuff, Hand tutorial, leave.
-constexpr int ZONES = 6;
+// The zones of the Guide picture (left, top, right, bottom, all inclusive), by number; HITTEST
+// gives -1 outside them.
+enum : int { ZPROGRAMS, ZLETTERS, ZCREDITS, ZCOMPUTER, ZTUTORIAL, ZLEAVE, ZONES };
 extern const int16_t ZX1[ZONES], ZY1[ZONES], ZX2[ZONES], ZY2[ZONES];
 
-// The key codes the Guide reads.
-constexpr char KENTER = 13;
-constexpr char KESC = 27;
-constexpr char KNONE = char(255);
-constexpr char KHOME = char(199);
-constexpr char KUP = char(200);
-constexpr char KPGUP = char(201);
-constexpr char KLEFT = char(203);
-constexpr char KRIGHT = char(205);
-constexpr char KEND = char(207);
-constexpr char KDOWN = char(208);
-constexpr char KPGDN = char(209);
+// The key codes the Guide reads (KEYBOARD's).
+using KEYBOARD::KDOWN;
+using KEYBOARD::KEND;
+using KEYBOARD::KENTER;
+using KEYBOARD::KESC;
+using KEYBOARD::KHOME;
+using KEYBOARD::KLEFT;
+using KEYBOARD::KNONE;
+using KEYBOARD::KPGDN;
+using KEYBOARD::KPGUP;
+using KEYBOARD::KRIGHT;
+using KEYBOARD::KUP;
 
 // Start-up and ending.
 [[noreturn]] void MAINBLOCK();

@@ -22,7 +22,7 @@ char GETKEY() {
   do NUMOFF();
   while (!PC::KEYPRESSED());
   char k = PC::READKEY();
-  if (k == 0) return char(uint8_t(PC::READKEY()) | 128);
+  if (k == 0) return char(uint8_t(PC::READKEY()) | EXTENDED);
   return k;
 }
 

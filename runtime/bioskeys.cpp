@@ -11,7 +11,7 @@ struct ENTRY {
 };
 ENTRY RING[16];
 int HEAD = 0, TAIL = 0;
-uint8_t TOGGLEBYTE = 32; // Num Lock is on when the PC boots
+uint8_t TOGGLEBYTE = TOGGLE_NUMLOCK; // Num Lock is on when the PC boots
 uint8_t RATE = 0x2B;     // the BIOS default: 10.9 a second after 500 ms
 int SAVEDSCAN = -1;      // the second half of an extended key
 
@@ -30,7 +30,7 @@ uint8_t PRINTSCAN(int c) {
   static const char *rows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "\\zxcvbnm,./"};
   static const uint8_t starts[] = {0x02, 0x10, 0x1E, 0x2B};
   static const char *shifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
-  if (c == ' ') return 0x39;
+  if (c == ' ') return SCAN_SPACE;
   for (int r = 0; r < 4; r++)
     for (int i = 0; rows[r][i]; i++)
       if (rows[r][i] == c || shifted[r][i] == c) return uint8_t(starts[r] + i);
@@ -69,12 +69,17 @@ namespace HOST {
 bool KEYBUFFEREMPTY() { return HEAD == TAIL; }
 
 bool PRESSKEY(int k) {
+  // In the order of the host keys from HK_ENTER to HK_DEL.
   static const CODE special[] = {
-      {13, 0x1C}, {27, 0x01}, {8, 0x0E}, {9, 0x0F}, {0, 0x48}, {0, 0x50}, {0, 0x4B},
-      {0, 0x4D},  {0, 0x47},  {0, 0x4F}, {0, 0x49}, {0, 0x51}, {0, 0x52}, {0, 0x53}};
+      {CH_ENTER, SCAN_ENTER}, {CH_ESC, SCAN_ESC}, {CH_BACKSPACE, SCAN_BACKSPACE},
+      {CH_TAB, SCAN_TAB},     {0, SCAN_UP},       {0, SCAN_DOWN},
+      {0, SCAN_LEFT},         {0, SCAN_RIGHT},    {0, SCAN_HOME},
+      {0, SCAN_END},          {0, SCAN_PGUP},     {0, SCAN_PGDN},
+      {0, SCAN_INS},          {0, SCAN_DEL}};
   // Keypad 0-9 and the point: their scan codes, and what they are with Num Lock off.
-  static const uint8_t kpscan[11] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C,
-                                     0x4D, 0x47, 0x48, 0x49, 0x53};
+  static const uint8_t kpscan[11] = {SCAN_INS,  SCAN_END,   SCAN_DOWN, SCAN_PGDN,
+                                     SCAN_LEFT, SCAN_KP5,   SCAN_RIGHT, SCAN_HOME,
+                                     SCAN_UP,   SCAN_PGUP,  SCAN_DEL};
   if (k >= 32 && k < 127) {
     PUSH(uint8_t(k), PRINTSCAN(k));
     return true;
@@ -85,12 +90,12 @@ bool PRESSKEY(int k) {
     return true;
   }
   if (k >= HK_F1 && k < HK_F1 + 10) {
-    PUSH(0, uint8_t(0x3B + (k - HK_F1)));
+    PUSH(0, uint8_t(SCAN_F1 + (k - HK_F1)));
     return true;
   }
   if (k >= HK_KP0 && k <= HK_KPDOT) {
     int i = k - HK_KP0;
-    bool numlock = TOGGLEBYTE & 32;
+    bool numlock = TOGGLEBYTE & TOGGLE_NUMLOCK;
     if (numlock) PUSH(uint8_t(i == 10 ? '.' : '0' + i), kpscan[i]);
     else if (i != 5) PUSH(0, kpscan[i]); // keypad 5 gives nothing without Num Lock
     return true;

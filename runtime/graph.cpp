@@ -9,11 +9,11 @@ namespace PC {
 static int GCOLOR = 3;
 
 static bool ONSCREEN(int x, int y) {
-  return x >= 0 && x < 320 && y >= 0 && y < 200;
+  return x >= 0 && x < SCREENWIDTH && y >= 0 && y < SCREENHEIGHT;
 }
 
 static int CGAOFFSET(int x, int y) {
-  return (y & 1) * 8192 + (y >> 1) * 80 + (x >> 2);
+  return CGAROW(y) + (x >> 2);
 }
 
 static int CGASHIFT(int x) {

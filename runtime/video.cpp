@@ -72,21 +72,21 @@ static const uint32_t CGARGB[2][4] = {{0x000000, 0x55FF55, 0xFF5555, 0xFFFF55},
 
 void FRAMEINDICES(uint8_t *out) {
   if (MODE == VMODE_EGA) {
-    for (int y = 0; y < 200; y++)
-      for (int xb = 0; xb < 40; xb++) {
-        int o = y * 40 + xb;
+    for (int y = 0; y < SCREENHEIGHT; y++)
+      for (int xb = 0; xb < EGAROWBYTES; xb++) {
+        int o = y * EGAROWBYTES + xb;
         uint8_t p0 = EGAPLANES[0][o], p1 = EGAPLANES[1][o], p2 = EGAPLANES[2][o],
                 p3 = EGAPLANES[3][o];
         for (int i = 0; i < 8; i++) {
           int bit = 7 - i;
-          out[y * 320 + xb * 8 + i] = uint8_t(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) |
+          out[y * SCREENWIDTH + xb * 8 + i] = uint8_t(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) |
                                               (((p2 >> bit) & 1) << 2) | (((p3 >> bit) & 1) << 3));
         }
       }
   } else if (MODE == VMODE_CGA) {
-    for (int y = 0; y < 200; y++) {
-      const uint8_t *row = CGAMEM + (y & 1) * 8192 + (y >> 1) * 80;
-      for (int x = 0; x < 320; x++) out[y * 320 + x] = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
+    for (int y = 0; y < SCREENHEIGHT; y++) {
+      const uint8_t *row = CGAMEM + CGAROW(y);
+      for (int x = 0; x < SCREENWIDTH; x++) out[y * SCREENWIDTH + x] = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
     }
   } else {
     // Text mode in a 320 x 200 frame: each 80 x 25 cell is 4 x 8 pixels, a character a mark in
@@ -97,7 +97,7 @@ void FRAMEINDICES(uint8_t *out) {
         for (int r = 0; r < 8; r++)
           for (int c = 0; c < 4; c++) {
             bool ink = ch != ' ' && ch != 0 && r >= 1 && r <= 6 && c >= 1 && c <= 2;
-            out[(cy * 8 + r) * 320 + cx * 4 + c] = ink ? (at & 15) : (at >> 4) & 7;
+            out[(cy * 8 + r) * SCREENWIDTH + cx * 4 + c] = ink ? (at & 15) : (at >> 4) & 7;
           }
       }
   }

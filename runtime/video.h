@@ -17,6 +17,8 @@ enum : int { VMODE_TEXT = 0x03, VMODE_CGA = 0x04, VMODE_EGA = 0x0D };
 enum : int {
   SCREENWIDTH = 320,
   SCREENHEIGHT = 200,
+  MAXX = SCREENWIDTH - 1, // the last column and row
+  MAXY = SCREENHEIGHT - 1,
   EGAROWBYTES = 40, // bytes of one row in each plane, 8 pixels a byte
   EGAPLANEBYTES = 8000,
   CGAROWBYTES = 80, // 4 pixels a byte
@@ -30,7 +32,7 @@ constexpr int CGAROW(int Y) {
 // From the offset of row Y to that of row Y + 1 in the CGA image: into the odd bank, or back to the
 // next even row.
 constexpr int CGANEXTROW(int Y) {
-  return Y % 2 == 0 ? CGABANK : CGAROWBYTES - CGABANK;
+  return Y % 2 == 1 ? CGAROWBYTES - CGABANK : CGABANK;
 }
 
 extern uint8_t TEXTMEM[4000];

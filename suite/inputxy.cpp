@@ -1,6 +1,7 @@
 #include "suite/qbunit.h"
 
 #include "graphics/minigrx.h"
+#include "input/keyboard.h"
 #include "runtime/bioskeys.h"
 #include "runtime/timer.h"
 
@@ -46,9 +47,9 @@ PC::STR255 INPUTXY(int X, int Y, int ML, int FC, int BC, int CC, std::string_vie
     CLEARCELL(I, Y, BC);
     KEY = uint8_t(PC::UPCASE(PC::READKEY()));
     if (LISTED(KEY, EXSTR)) return PC::STR255(std::string_view(reinterpret_cast<char *>(&KEY), 1));
-    if (KEY == 0) KEY = uint8_t(PC::READKEY()) | 128;
+    if (KEY == 0) KEY = uint8_t(PC::READKEY()) | KEYBOARD::EXTENDED;
     // The erased character stays visible until the cursor's next step clears its cell.
-    if ((KEY == 8 || KEY == 211) && !T.empty()) PC::DELETE(T, T.length(), 1);
+    if ((KEY == uint8_t(KEYBOARD::KBACKSPACE) || KEY == uint8_t(KEYBOARD::KDEL)) && !T.empty()) PC::DELETE(T, T.length(), 1);
     if (TYPEABLE(KEY) && T.length() < ML) {
       T += char(KEY);
       MINIGRX::SETCOLOR(FC, BC);
@@ -58,7 +59,7 @@ PC::STR255 INPUTXY(int X, int Y, int ML, int FC, int BC, int CC, std::string_vie
     // An extended key listed as an exit (Down, Page Down) ends the entry and keeps the text.
     if (LISTED(KEY, EXSTR)) return T;
 #endif
-  } while (KEY != 13);
+  } while (KEY != uint8_t(KEYBOARD::KENTER));
   return T;
 }
 

@@ -63,24 +63,23 @@ void MENU(int CX, int Y, int NS, std::string_view ECODE, char &KEY, int &S) {
       OS = S;
     }
     KEY = KEYBOARD::GETKEY();
-    uint8_t K = uint8_t(KEY);
-    if (K == 200 || K == 203)
+    if (KEY == KEYBOARD::KUP || KEY == KEYBOARD::KLEFT)
       S--;
-    else if (K == 205 || K == 208)
+    else if (KEY == KEYBOARD::KRIGHT || KEY == KEYBOARD::KDOWN)
       S++;
     if (SE && S < 0) {
-      KEY = char(201);
+      KEY = KEYBOARD::KPGUP;
       S = -1;
       return;
     }
     if (SE && S == NS) {
-      KEY = char(209);
+      KEY = KEYBOARD::KPGDN;
       S = NS;
       return;
     }
     if (S < 0) S = 0;
     if (S >= NS) S = NS > 0 ? NS - 1 : 0;
-    if (K == 13 || LISTED(KEY, ECODE)) break;
+    if (KEY == KEYBOARD::KENTER || LISTED(KEY, ECODE)) break;
   }
   if (LISTED(KEY, ECODE))
     S = -1;

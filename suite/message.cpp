@@ -1,6 +1,7 @@
 #include "suite/qbunit.h"
 
 #include "graphics/minigrx.h"
+#include "input/keyboard.h"
 #include "runtime/bioskeys.h"
 
 namespace QBUNIT {
@@ -138,7 +139,7 @@ char MESSAGE(int N) {
   // Straight from the keyboard: a key typed before the box appeared answers it.
   char KEY;
   do KEY = PC::READKEY();
-  while (KEY != 13 && !(KEY == 27 && ESCOK));
+  while (KEY != KEYBOARD::KENTER && !(KEY == KEYBOARD::KESC && ESCOK));
 
   MINIGRX::FPUTIMAGE(24, 67, SAVED, 0);
   for (int I = 0; I < 16; I++) MINIGRX::CGATRANSFER[I] = SAVEDTFR[I];

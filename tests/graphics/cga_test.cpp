@@ -53,7 +53,7 @@ TEST_F(CONVERSION, GreyAndWhiteBecomeAllWhite) {
   std::memset(PC::CGAMEM, 0x55, CSIZE);
   SHOWPAGE(255);
   for (int Y = 0; Y < 200; Y++)
-    for (int B = 0; B < 80; B++) ASSERT_EQ(PC::CGAMEM[(Y % 2) * 8192 + (Y / 2) * 80 + B], 0xFF);
+    for (int B = 0; B < 80; B++) ASSERT_EQ(PC::CGAMEM[PC::CGAROW(Y) + B], 0xFF);
   EXPECT_EQ(PC::CGAMEM[8000], 0x55) << "the unseen bytes are not written";
   EXPECT_EQ(PC::CGAMEM[16383], 0x55);
 }

@@ -136,7 +136,7 @@ TEST_P(CORE, FgetimageWidthComesFromTheRectangleNotItsByteColumns) {
       EXPECT_EQ(B[3 + 2 * K], PC::EGAPLANES[K][6 * 40]);
     }
   } else {
-    EXPECT_EQ(B[2], PC::CGAMEM[8192 + 2 * 80]); // row 5 is odd: second half
+    EXPECT_EQ(B[2], PC::CGAMEM[PC::CGABANK + 2 * 80]); // row 5 is odd: second half
     EXPECT_EQ(B[3], PC::CGAMEM[3 * 80]);
   }
   FGETIMAGE(XL + 8, 0, XL + 1, 0, B);

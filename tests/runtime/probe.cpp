@@ -45,7 +45,7 @@ int main(int argc, char **argv) {
     }
     case 'p': std::printf("print %d\n", PC::LPTWRITE("HELLO\r\n")); break;
     case 'n': std::printf("toggles %d\n", PC::TOGGLES()); break;
-    case 'o': PC::SETTOGGLES(PC::TOGGLES() & ~32); break;
+    case 'o': PC::SETTOGGLES(PC::TOGGLES() & ~PC::TOGGLE_NUMLOCK); break;
     case 's':
       PC::SOUND(440);
       PC::DELAY(100);

@@ -258,6 +258,6 @@ TEST(DosFiles, AFolderThatRefusesWritesIsAWriteProtectedDisk) {
   if (locked) (void)std::system(("chattr -i " + dir).c_str());
   fs::permissions(dir, fs::perms::owner_all);
   if (!locked && geteuid() == 0) GTEST_SKIP() << "no way to make a folder refuse root's writes";
-  EXPECT_EQ(io, 150);
+  EXPECT_EQ(io, PC::IO_WRITEPROTECTED);
   EXPECT_TRUE(found);
 }

@@ -4,6 +4,7 @@
 #include "graphics/minigrx.h"
 #include "harness.h"
 #include "suite/qbunit.h"
+#include "input/keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ constexpr bool VARIANT = true;
 constexpr bool VARIANT = false;
 #endif
 
-const std::string ESC(1, char(27)), DOWN(1, char(208)), PGDN(1, char(209));
+const std::string ESC(1, KEYBOARD::KESC), DOWN(1, KEYBOARD::KDOWN), PGDN(1, KEYBOARD::KPGDN);
 
 struct ENTRY {
   int CODE = -1;

@@ -2,6 +2,7 @@
 #include "menutest.h"
 
 #include "harness.h"
+#include "input/keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, MenuModes, ::testing::Values(false, true),
                          });
 
 TEST(Menu, KeysAndTheEndsOfTheList) {
-  const std::string esc(1, char(27)), f1(1, char(187));
+  const std::string esc(1, KEYBOARD::KESC), f1(1, KEYBOARD::KF1);
   struct {
     const char *SCRIPT;
     std::string ECODE;

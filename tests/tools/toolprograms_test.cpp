@@ -4,6 +4,7 @@
 #include "graphics/pakrecords.h"
 #include "tools/palette.h"
 #include "tools/pngwrite.h"
+#include "runtime/video.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +113,12 @@ TEST_F(ToolPrograms, QbcbfMakesTheScreenImage) {
   EXPECT_EQ(size_t(CBFDECODE::DECODE(cbf, out)), cbf.size());
   for (int y = 0; y < 200; y++)
     for (int x = 0; x < 320; x++) {
-      uint8_t b = out[(y % 2) * 8192 + (y / 2) * 80 + x / 4];
+      uint8_t b = out[size_t(PC::CGAROW(y) + x / 4)];
       ASSERT_EQ((b >> (6 - 2 * (x % 4))) & 3, colour(x, y)) << "pixel " << x << ", " << y;
     }
-  for (int i = 8000; i < 8192; i++) EXPECT_EQ(out[i] | out[8192 + i], 0) << "unseen byte " << i;
+  // The bytes after the last row of each bank.
+  for (int i = PC::CGAROW(PC::SCREENHEIGHT); i < PC::CGABANK; i++)
+    EXPECT_EQ(out[size_t(i)] | out[size_t(PC::CGABANK + i)], 0) << "unseen byte " << i;
   // Random pixels over the whole screen still fit in what the program reads.
   std::mt19937 rng(5);
   PNG("noise.png", 320, 200, [&](int, int) { return PALETTE::CGACOLORS[rng() % 4]; });
