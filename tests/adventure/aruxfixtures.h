@@ -1,0 +1,16 @@
+// Stand-in pictures and icons for the adventure's tests, written into a work folder wherever the
+// disk does not hold the real file yet. The stand-ins keep to the places the program draws at: a
+// floor line at row 82 and the picture number as yellow bytes along row 0, a man of 24 x 32
+// pixels, things, the computer and robots inside their saved areas.
+#pragma once
+
+#include <string>
+
+namespace ARUXFIXTURES {
+
+// Writes every missing picture and icon file of the adventure into DIR; ALWAYS writes them all.
+void WRITE(const std::string &dir, bool always = false);
+// The picture number a stand-in picture shows: the count of yellow bytes at the start of row 0.
+int PICTURENUMBER(const unsigned char *screen320x200);
+
+} // namespace ARUXFIXTURES
