@@ -96,6 +96,13 @@ function(qb_disk_icon SRC DOSNAME)
   qb_disk_rule(${DOSNAME} COMMAND qbicon ${src} <OUT> DEPENDS qbicon ${src})
 endfunction()
 
+# A series of icons in one file (.Icn), each frame taking exactly STRIDE bytes, for a program that
+# finds frame k at byte STRIDE * k.
+function(qb_disk_iconseries SRC DOSNAME STRIDE)
+  get_filename_component(src ${SRC} ABSOLUTE)
+  qb_disk_rule(${DOSNAME} COMMAND qbicon --stride ${STRIDE} ${src} <OUT> DEPENDS qbicon ${src})
+endfunction()
+
 # The font file from its text-art source.
 function(qb_disk_font SRC DOSNAME)
   get_filename_component(src ${SRC} ABSOLUTE)

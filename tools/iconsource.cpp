@@ -11,7 +11,7 @@ struct FRAME {
   std::vector<std::string> ROWS;
 };
 
-bool EMITFRAME(const FRAME &F, std::vector<uint8_t> &OUT, std::string &ERR) {
+bool EMITFRAME(const FRAME &F, size_t STRIDE, std::vector<uint8_t> &OUT, std::string &ERR) {
   if (F.ROWS.empty()) {
     ERR = "line " + std::to_string(F.FIRSTLINE) + ": a frame without rows";
     return false;
@@ -22,6 +22,13 @@ bool EMITFRAME(const FRAME &F, std::vector<uint8_t> &OUT, std::string &ERR) {
   if (w > 255 || h > 255) {
     ERR = "line " + std::to_string(F.FIRSTLINE) + ": a frame is at most 2040 pixels wide and " +
           "255 rows high";
+    return false;
+  }
+  size_t size = 2 + 2 * w * h;
+  if (STRIDE > 0 && size > STRIDE) {
+    ERR = "line " + std::to_string(F.FIRSTLINE) + ": a frame of " + std::to_string(w * 8) + " x " +
+          std::to_string(h) + " pixels takes " + std::to_string(size) + " bytes, more than the " +
+          std::to_string(STRIDE) + " of a frame";
     return false;
   }
   std::vector<uint8_t> black(w * h, 0), white(w * h, 0);
@@ -35,12 +42,14 @@ bool EMITFRAME(const FRAME &F, std::vector<uint8_t> &OUT, std::string &ERR) {
   OUT.push_back(uint8_t(h));
   OUT.insert(OUT.end(), black.begin(), black.end());
   OUT.insert(OUT.end(), white.begin(), white.end());
+  if (STRIDE > 0) OUT.resize(OUT.size() + STRIDE - size, 0);
   return true;
 }
 
 } // namespace
 
-bool PARSEICONS(const std::string &TEXT, std::vector<uint8_t> &OUT, std::string &ERR) {
+bool PARSEICONS(const std::string &TEXT, std::vector<uint8_t> &OUT, std::string &ERR,
+                size_t STRIDE) {
   OUT.clear();
   std::istringstream in(TEXT);
   std::string line;
@@ -53,7 +62,7 @@ bool PARSEICONS(const std::string &TEXT, std::vector<uint8_t> &OUT, std::string 
       line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     if (line == "=") {
-      if (!EMITFRAME(frame, OUT, ERR)) return false;
+      if (!EMITFRAME(frame, STRIDE, OUT, ERR)) return false;
       frame = FRAME();
       frame.FIRSTLINE = number;
       continue;
@@ -67,7 +76,7 @@ bool PARSEICONS(const std::string &TEXT, std::vector<uint8_t> &OUT, std::string 
     if (frame.ROWS.empty()) frame.FIRSTLINE = number;
     frame.ROWS.push_back(line);
   }
-  return EMITFRAME(frame, OUT, ERR);
+  return EMITFRAME(frame, STRIDE, OUT, ERR);
 }
 
 } // namespace ICONSOURCE

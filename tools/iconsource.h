@@ -11,8 +11,11 @@
 
 namespace ICONSOURCE {
 
-// The bytes of the icon file: for each frame W, H, the black mask and the white mask. False with a
-// message naming the line in ERR when the source is malformed.
-bool PARSEICONS(const std::string &TEXT, std::vector<uint8_t> &OUT, std::string &ERR);
+// The bytes of the icon file: for each frame W, H, the black mask and the white mask. With a STRIDE
+// above 0 every frame takes exactly STRIDE bytes, padded with zeros, for a program that finds frame
+// k at byte STRIDE * k without reading the headers; a frame that needs more is refused. False with
+// a message naming the line in ERR when the source is malformed.
+bool PARSEICONS(const std::string &TEXT, std::vector<uint8_t> &OUT, std::string &ERR,
+                size_t STRIDE = 0);
 
 } // namespace ICONSOURCE

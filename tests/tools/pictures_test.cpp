@@ -1,6 +1,8 @@
 // From picture to bytes: reading PNGs, the palette mapping and the layouts the programs read.
 #include "tools/layout.h"
+#include "tools/pakencode.h"
 #include "tools/palette.h"
+#include "tools/pictureview.h"
 #include "tools/pngread.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,25 @@ TEST(Layout, FocusPicturesStandAtTheirPlacesInTheStore) {
     EXPECT_EQ(care[p * 2150 + 2149], 0);
   }
   EXPECT_EQ(care[808 * 40 - 1], 0);
+}
+
+TEST(PictureView, DecodesThePictureAndCountsTheEdgesCgaLoses) {
+  // Three stripes across the top rows: blue | light blue | black, the rest black.
+  std::vector<uint8_t> c(320 * 200, 0);
+  for (int y = 0; y < 10; y++)
+    for (int x = 0; x < 200; x++) c[y * 320 + x] = x < 100 ? 1 : 9;
+  int used = 0;
+  std::vector<uint8_t> pak = PAKENCODE::ENCODEPICTURE(LAYOUT::TOPLANES(c));
+  ASSERT_EQ(PICTUREVIEW::DECODEPICTURE(pak, &used), c);
+  EXPECT_EQ(used, int(pak.size()));
+  // Edges: 10 rows of blue|light blue and light blue|black, 200 pixels over black below.
+  uint8_t table[16] = {0, 1, 1, 1, 2, 2, 2, 3, 0, 1, 1, 1, 2, 2, 2, 3};
+  PICTUREVIEW::EDGECOUNT e = PICTUREVIEW::CGAEDGES(c, table);
+  EXPECT_EQ(e.EDGES, 10 + 10 + 200);
+  EXPECT_EQ(e.LOST, 10); // blue and light blue are both cyan
+  table[1] = 2;
+  EXPECT_EQ(PICTUREVIEW::CGAEDGES(c, table).LOST, 0);
+  EXPECT_EQ(PICTUREVIEW::CGAEDGES(c, table, 5).EDGES, 10); // the rows a display converts
 }
 
 // A PNG written through libpng in the given layout.

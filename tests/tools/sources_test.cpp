@@ -39,6 +39,18 @@ TEST(IconSource, FramesOfASeriesFollowEachOther) {
   EXPECT_EQ(got, (BYTES{1, 2, 0x80, 0x40, 0x40, 0x80, 2, 1, 0x00, 0x40, 0x00, 0x00}));
 }
 
+TEST(IconSource, AStrideGivesEveryFrameTheSameSize) {
+  // Frame k at byte 8 * k whatever its own size: the bytes after a frame's masks are zeros.
+  BYTES out;
+  std::string err;
+  ASSERT_TRUE(ICONSOURCE::PARSEICONS("XO\n=\nO\nX\n", out, err, 8)) << err;
+  EXPECT_EQ(out, (BYTES{1, 1, 0x80, 0x40, 0, 0, 0, 0, 1, 2, 0x00, 0x80, 0x80, 0x00, 0, 0}));
+  // 2 + 2 * 2 * 2 = 10 bytes do not fit a stride of 9; the message names the frame's first line.
+  EXPECT_FALSE(ICONSOURCE::PARSEICONS("X\n=\n# wide\n.........X\nX\n", out, err, 9));
+  EXPECT_NE(err.find("line 4"), std::string::npos) << err;
+  EXPECT_NE(err.find("10 bytes, more than the 9"), std::string::npos) << err;
+}
+
 TEST(IconSource, MistakesNameTheirLine) {
   EXPECT_NE(ICONERROR("XX\nXx\n").find("line 2, column 2"), std::string::npos);
   EXPECT_NE(ICONERROR("XX\n=\n=\nXX\n").find("line 2"), std::string::npos); // an empty frame

@@ -181,6 +181,14 @@ TEST_F(ToolPrograms, QbiconAndQbfontWriteTheirFilesOrNameTheMistake) {
   EXPECT_NE(ERRTEXT.find("bad.txt: line 2, column 2"), std::string::npos) << ERRTEXT;
   EXPECT_FALSE(fs::exists(AT("bad.icn")));
 
+  ASSERT_EQ(RUN(std::string(QBICON) + " --stride 12 " + AT("hand.txt") + " " + AT("Man.Icn")), 0)
+      << ERRTEXT;
+  EXPECT_EQ(READ("Man.Icn"), (BYTES{1, 2, 0x60, 0x90, 0x00, 0x60, 0, 0, 0, 0, 0, 0, //
+                                    1, 1, 0x00, 0x80, 0,    0,    0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(RUN(std::string(QBICON) + " --stride 5 " + AT("hand.txt") + " " + AT("tight.icn")), 1);
+  EXPECT_NE(ERRTEXT.find("more than the 5"), std::string::npos) << ERRTEXT;
+  EXPECT_FALSE(fs::exists(AT("tight.icn")));
+
   std::string font = std::string(QB_CONTENT_DIR) + "/shared/Default.fnt.txt";
   ASSERT_EQ(RUN(std::string(QBFONT) + " " + font + " " + AT("Default.Fnt")), 0) << ERRTEXT;
   EXPECT_EQ(READ("Default.Fnt").size(), 1024u);
