@@ -1,0 +1,810 @@
+"""What each department of the store shows: its sign and its goods, drawn onto a room's shell.
+
+Each function gets the Room (store.py) after its shell is drawn and before its doors and ways are
+put in front; it keeps clear of the places store.py names (the doors, the stairwell, the
+staircase, the item's niche, the computer's desk).
+"""
+from store import COMPUTER_W, COMPUTER_X, FLOOR, ITEM_BARS, stair_y
+from svgpic import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY,
+                    LMAGENTA, LRED, MAGENTA, RED, WHITE, YELLOW)
+
+
+def sign(r, text, board=RED, ink=WHITE, cx=None):
+    """The department's name on a board near the top of the back wall."""
+    if cx is None:
+        cx = 64 if r.up else 160
+    r.p.sign(cx, 9, text, board, ink)
+
+
+# -- small goods, each standing with its bottom on row y --------------------------------------
+
+def clock(p, cx, cy, rad, face=WHITE, rim=BROWN, h=10, m=2):
+    p.circle(cx, cy, rad + 2, rim)
+    p.circle(cx, cy, rad, face, rim=None)
+    for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+        p.rect(cx + dx * (rad - 2), cy + dy * (rad - 2), 1, 1, BLACK)
+    hands = {12: (0, -1), 3: (1, 0), 6: (0, 1), 9: (-1, 0), 2: (0.8, -0.6), 10: (-0.8, -0.6),
+             4: (0.8, 0.6), 8: (-0.8, 0.6)}
+    hx, hy = hands[h]
+    mx, my = hands[m]
+    p.line(cx, cy, cx + round(hx * rad * 0.5), cy + round(hy * rad * 0.5), BLACK, 1)
+    p.line(cx, cy, cx + round(mx * rad * 0.8), cy + round(my * rad * 0.8), BLACK, 1)
+
+
+def books(p, x, y, w, colours, tall=(12, 10, 13, 11, 9)):
+    """Books standing side by side from x to x + w - 1 with their bottoms on row y - 1."""
+    end, i = x + w, 0
+    while True:
+        bw = 4 + (i * 7) % 3
+        if x + bw > end:
+            break
+        h = tall[i % len(tall)]
+        p.box(x, y - h, bw, h, colours[i % len(colours)])
+        p.rect(x + 1, y - h + 3, bw - 2, 1, BLACK if colours[i % len(colours)] != BLACK else WHITE)
+        x += bw
+        i += 1
+
+
+def pot_plant(p, cx, y, leaves=GREEN, pot=BROWN, flower=None, size=1):
+    pw, ph = 10 * size, 8 * size
+    p.poly([(cx - pw // 2, y - ph), (cx + pw // 2, y - ph), (cx + pw // 2 - 2, y - 1),
+            (cx - pw // 2 + 2, y - 1)], pot)
+    p.ellipse(cx, y - ph - 6 * size, 7 * size, 6 * size, leaves)
+    p.ellipse(cx - 5 * size, y - ph - 3 * size, 4 * size, 3 * size, leaves)
+    p.ellipse(cx + 5 * size, y - ph - 3 * size, 4 * size, 3 * size, leaves)
+    if flower is not None:
+        for dx, dy in ((-3, -9), (3, -11), (0, -14)):
+            p.circle(cx + dx * size, y - ph + dy * size, 2 * size, flower)
+
+
+def suitcase(p, x, y, w, h, c, strap=BROWN):
+    p.box(x + w // 2 - 5, y - h - 4, 10, 5, BLACK)
+    p.rect(x + w // 2 - 3, y - h - 3, 6, 3, c)
+    p.box(x, y - h, w, h, c)
+    p.rect(x + 4, y - h + 1, 2, h - 2, strap)
+    p.rect(x + w - 6, y - h + 1, 2, h - 2, strap)
+    p.rect(x + 1, y - h // 2, w - 2, 1, BLACK)
+
+
+def shirt(p, cx, top, c):
+    p.rect(cx - 1, top - 4, 2, 4, BLACK)             # the hanger's hook
+    p.line(cx - 7, top + 1, cx + 7, top + 1, BLACK, 1)
+    p.poly([(cx - 4, top), (cx + 4, top), (cx + 11, top + 5), (cx + 8, top + 9), (cx + 6, top + 7),
+            (cx + 6, top + 22), (cx - 6, top + 22), (cx - 6, top + 7), (cx - 8, top + 9),
+            (cx - 11, top + 5)], c)
+    p.poly([(cx - 3, top), (cx, top + 4), (cx + 3, top)], WHITE)
+
+
+def bottle(p, cx, y, h, c, cap=YELLOW):
+    w = 8 if h > 14 else 6
+    p.box(cx - w // 2, y - h, w, h, c)
+    p.box(cx - 2, y - h - 4, 4, 5, cap)
+    p.rect(cx - w // 2 + 2, y - h + 2, 1, h - 5, WHITE)
+
+
+# -- the departments -------------------------------------------------------------------------
+
+def clocks(r):
+    p = r.p
+    sign(r, "CLOCKS AND WATCHES")
+    # a grandfather clock
+    p.box(36, 26, 22, 54, BROWN)
+    p.box(32, 22, 30, 8, BROWN)
+    clock(p, 47, 36, 7)
+    p.box(41, 48, 12, 26, BLACK)
+    p.line(47, 48, 47, 66, YELLOW, 1)
+    p.circle(47, 68, 3, YELLOW)
+    # wall clocks of every kind
+    clock(p, 96, 44, 10, h=3, m=12)
+    clock(p, 134, 36, 7, face=YELLOW, rim=RED, h=10, m=2)
+    clock(p, 226, 38, 8, face=LCYAN, rim=BLUE, h=4, m=8)
+    clock(p, 264, 46, 11, h=9, m=6)
+    # a cuckoo clock
+    p.poly([(166, 40), (182, 28), (198, 40)], RED)
+    p.box(168, 40, 28, 22, BROWN)
+    clock(p, 182, 50, 6)
+    p.line(176, 62, 176, 70, YELLOW, 1)
+    p.line(188, 62, 188, 72, YELLOW, 1)
+    p.rect(174, 70, 5, 4, YELLOW)
+    p.rect(186, 72, 5, 4, YELLOW)
+    # the watch counter with watches on show
+    p.box(206, 62, 88, 18, LCYAN)
+    p.box(204, 60, 92, 4, BROWN)
+    for x in range(214, 290, 18):
+        p.rect(x + 3, 67, 4, 10, BLACK)
+        p.circle(x + 5, 72, 3, YELLOW)
+        p.rect(x + 5, 71, 1, 2, BLACK)
+    p.box(70, 62, 42, 18, LCYAN)
+    p.box(68, 60, 46, 4, BROWN)
+    for x in (76, 94):
+        p.rect(x + 3, 67, 4, 10, BLACK)
+        p.circle(x + 5, 72, 3, LGREY)
+
+
+def furniture(r):
+    p = r.p
+    sign(r, "BEDS AND FURNITURE")
+    # a bed with its headboard at the left
+    p.box(24, 44, 6, 36, BROWN)
+    p.box(24, 40, 6, 6, BROWN)
+    p.box(28, 60, 74, 12, WHITE)
+    p.box(28, 58, 20, 8, LCYAN)
+    p.box(44, 58, 58, 14, BLUE)
+    p.rect(46, 64, 54, 1, LBLUE)
+    p.box(100, 54, 5, 26, BROWN)
+    p.box(28, 70, 78, 6, BROWN)
+    # a lamp on a bedside table would block the stairwell: a wardrobe instead, right of it
+    p.box(216, 24, 38, 56, BROWN)
+    p.rect(234, 25, 1, 54, BLACK)
+    p.rect(230, 48, 2, 6, YELLOW)
+    p.rect(237, 48, 2, 6, YELLOW)
+    p.box(214, 22, 42, 4, BROWN)
+    # an armchair
+    p.box(262, 52, 30, 16, RED)
+    p.box(258, 60, 8, 18, RED)
+    p.box(288, 60, 8, 18, RED)
+    p.box(264, 66, 28, 8, LRED)
+    p.rect(262, 78, 3, 2, BLACK)
+    p.rect(290, 78, 3, 2, BLACK)
+    # a picture on the wall
+    p.box(126, 28, 24, 16, YELLOW)
+    p.box(128, 30, 20, 12, LCYAN)
+    p.poly([(129, 40), (136, 33), (142, 40)], GREEN, rim=None)
+    p.box(170, 28, 24, 16, YELLOW)
+    p.box(172, 30, 20, 12, LBLUE)
+    p.circle(182, 35, 3, YELLOW, rim=None)
+
+
+def lamps(r):
+    p = r.p
+    sign(r, "LAMPS AND LIGHTING")
+    # chandelier
+    p.vline(160, 6, 14, BLACK)
+    p.box(146, 20, 28, 4, YELLOW)
+    for x in (144, 154, 164, 174):
+        p.box(x, 24, 4, 6, WHITE)
+        p.rect(x + 1, 21, 2, 3, YELLOW)
+    # floor lamps
+    for x, shade in ((40, YELLOW), (86, LCYAN), (232, LMAGENTA), (278, WHITE)):
+        p.poly([(x - 9, 40), (x + 9, 40), (x + 13, 54), (x - 13, 54)], shade)
+        p.box(x - 1, 54, 3, 24, DGREY)
+        p.box(x - 7, 77, 15, 3, DGREY)
+    # table lamps on a long table
+    r.table(120, 66, 82)
+    for x, shade in ((134, LRED), (160, YELLOW), (186, LGREEN)):
+        p.poly([(x - 7, 48), (x + 7, 48), (x + 10, 58), (x - 10, 58)], shade)
+        p.box(x - 1, 58, 3, 6, BLACK)
+        p.box(x - 5, 63, 11, 3, BROWN)
+
+
+def toys(r):
+    p = r.p
+    sign(r, "TOYS AND GAMES")
+    # a teddy bear
+    p.circle(42, 42, 4, BROWN)
+    p.circle(58, 42, 4, BROWN)
+    p.circle(50, 48, 9, BROWN)
+    p.circle(50, 51, 3, YELLOW)
+    p.rect(46, 45, 2, 2, BLACK)
+    p.rect(53, 45, 2, 2, BLACK)
+    p.ellipse(50, 67, 12, 12, BROWN)
+    p.ellipse(50, 69, 6, 7, YELLOW)
+    p.circle(38, 76, 4, BROWN)
+    p.circle(62, 76, 4, BROWN)
+    # building blocks
+    for (x, y, c, ch) in ((74, 66, RED, "A"), (88, 66, LBLUE, "B"), (81, 52, YELLOW, "C")):
+        p.box(x, y, 14, 14, c)
+        p.text(x + 3, y + 3, ch, WHITE if c != YELLOW else BLACK)
+    # a ball and a kite
+    p.circle(212, 72, 8, LRED)
+    p.rect(205, 71, 15, 2, WHITE)
+    p.poly([(262, 24), (276, 34), (262, 50), (248, 34)], LCYAN)
+    p.line(262, 24, 262, 50, BLACK, 1)
+    p.line(248, 34, 276, 34, BLACK, 1)
+    p.path("M262 50 Q258 58 264 62 T262 70", BLACK, 1)
+    # the toy chest the marbles lie in
+    r.niche(1, frame=BLUE)
+    x1, y1, x2, y2 = ITEM_BARS[1]
+    p.box(x1 - 6, y1 - 11, x2 - x1 + 13, 8, RED)
+    p.text(x1 + 2, y1 - 11, "", WHITE)
+    # a rocking horse
+    p.path("M276 78 Q290 84 304 78", BLACK, 3)
+    p.box(282, 60, 18, 10, WHITE)
+    p.box(296, 50, 8, 14, WHITE)
+    p.rect(302, 54, 2, 2, BLACK)
+    p.rect(294, 50, 3, 8, BROWN)
+    p.rect(284, 69, 3, 10, BLACK)
+    p.rect(295, 69, 3, 10, BLACK)
+
+
+def radio_tv(r):
+    p = r.p
+    sign(r, "RADIO AND TV")
+    # television sets, their screens aglow
+    for x, y, w, h in ((226, 30, 40, 30), (272, 40, 26, 20)):
+        p.box(x, y, w, h, DGREY)
+        p.box(x + 3, y + 3, w - 10, h - 6, LCYAN)
+        p.rect(x + 5, y + 6, 6, 2, WHITE)
+        p.circle(x + w - 4, y + 7, 1, YELLOW, rim=None)
+        p.circle(x + w - 4, y + 13, 1, YELLOW, rim=None)
+        p.line(x + w // 2, y, x + w // 2 - 8, y - 8, BLACK, 1)
+        p.line(x + w // 2, y, x + w // 2 + 8, y - 8, BLACK, 1)
+    r.table(222, 62, 80)
+    # a big radiogram at the left
+    p.box(22, 44, 44, 36, BROWN)
+    p.box(26, 48, 24, 14, YELLOW)
+    for x in range(28, 49, 4):
+        p.vline(x, 49, 12, BROWN)
+    p.circle(58, 52, 3, LGREY)
+    p.circle(58, 60, 3, LGREY)
+    p.box(26, 66, 36, 10, DGREY)
+    # the table under the stairs the radio stands on
+    r.niche(2)
+    x1, y1, x2, y2 = ITEM_BARS[2]
+    r.table(x1 - 6, y2 + 1, x2 - x1 + 13)
+
+
+def music(r):
+    p = r.p
+    sign(r, "MUSIC")
+    # an upright piano
+    p.box(24, 36, 62, 44, BROWN)
+    p.box(28, 40, 54, 12, DGREY)
+    p.box(22, 52, 66, 8, WHITE)
+    for x in range(24, 86, 5):
+        p.vline(x, 53, 6, BLACK)
+        p.rect(x + 3, 53, 2, 4, BLACK)
+    p.box(28, 60, 6, 20, BROWN)
+    p.box(76, 60, 6, 20, BROWN)
+    # a guitar on a stand
+    p.ellipse(126, 66, 12, 11, YELLOW)
+    p.ellipse(126, 50, 9, 8, YELLOW)
+    p.circle(126, 60, 3, BLACK)
+    p.box(124, 22, 5, 28, BROWN)
+    p.box(122, 18, 9, 6, BROWN)
+    p.rect(126, 30, 1, 40, WHITE)
+    # a drum kit
+    p.box(160, 56, 34, 22, RED)
+    p.rect(161, 60, 32, 2, WHITE)
+    p.rect(161, 72, 32, 2, WHITE)
+    p.box(196, 50, 18, 12, LBLUE)
+    p.box(200, 62, 2, 18, BLACK)
+    p.ellipse(222, 40, 12, 2, YELLOW)
+    p.rect(222, 42, 1, 38, BLACK)
+    # a trumpet and a violin on the wall
+    p.box(246, 34, 28, 4, YELLOW)
+    p.poly([(274, 30), (284, 24), (284, 48), (274, 42)], YELLOW)
+    p.rect(254, 30, 2, 4, YELLOW)
+    p.rect(260, 30, 2, 4, YELLOW)
+    p.ellipse(262, 64, 8, 10, BROWN)
+    p.rect(261, 46, 3, 10, BLACK)
+    p.rect(262, 56, 1, 16, WHITE)
+    # notes
+    for x, y in ((150, 30), (176, 24), (290, 60)):
+        p.circle(x, y + 8, 3, BLACK, rim=None)
+        p.rect(x + 2, y, 1, 8, BLACK)
+        p.rect(x + 2, y, 4, 2, BLACK)
+
+
+def bookshop(r):
+    p = r.p
+    sign(r, "BOOKS")
+    # tall bookcases along the wall
+    for x0, x1 in ((22, 104), (270, 300)):
+        p.box(x0, 24, x1 - x0, 56, BROWN)
+        for y in (38, 52, 66, 80):
+            p.rect(x0 + 2, y - 13, x1 - x0 - 4, 12, BLACK)
+            books(p, x0 + 4, y - 1, x1 - x0 - 8,
+                  (RED, LCYAN, YELLOW, GREEN, LGREY, LMAGENTA, WHITE, LBLUE))
+            p.rect(x0 + 1, y - 1, x1 - x0 - 2, 2, BROWN)
+    # the desk where the store computer stands (it is here in one version)
+    r.desk(3)
+    # a reading chair and a pile of books by the stairwell
+    p.box(120, 50, 30, 12, RED)
+    p.box(118, 58, 34, 10, LRED)
+    p.box(118, 66, 4, 14, RED)
+    p.box(148, 66, 4, 14, RED)
+    books(p, 176, 68, 24, (YELLOW, GREEN, LCYAN))
+    p.text(128, 30, "READ!", WHITE)
+
+
+def sports(r):
+    p = r.p
+    sign(r, "SPORTS")
+    # balls in a bin at the right
+    p.box(240, 58, 50, 22, LGREY)
+    for x in range(242, 290, 9):
+        p.rect(x + 7, 59, 1, 20, BLACK)
+    p.circle(250, 52, 7, WHITE)
+    p.poly([(248, 49), (252, 49), (253, 53), (250, 55), (247, 53)], BLACK, rim=None)
+    p.circle(266, 50, 8, BROWN)
+    p.line(258, 50, 274, 50, BLACK, 1)
+    p.line(266, 42, 266, 58, BLACK, 1)
+    p.circle(281, 53, 6, YELLOW)
+    # tennis rackets and a bat on the wall
+    for x in (222, 304 - 14):
+        p.ellipse(x, 24, 6, 9, LGREEN)
+        p.rect(x - 5, 20, 11, 1, BLACK)
+        p.rect(x - 5, 26, 11, 1, BLACK)
+        p.rect(x, 15, 1, 18, BLACK)
+        p.box(x - 1, 33, 3, 10, BROWN)
+    p.line(236, 12, 250, 44, BLACK, 4)
+    p.line(236, 12, 250, 44, BROWN, 2)
+    # a bicycle under the stairs
+    p.circle(20 + 10, 68, 10, BLACK)
+    p.circle(30, 68, 8, LGREY, rim=None)
+    p.circle(30, 68, 6, r.wall, rim=None)
+    p.circle(66, 68, 10, BLACK)
+    p.circle(66, 68, 8, LGREY, rim=None)
+    p.circle(66, 68, 6, r.wall, rim=None)
+    p.poly([(30, 68), (44, 54), (60, 54), (48, 68)], r.wall, rim=RED)
+    p.line(60, 54, 66, 68, RED, 2)
+    p.line(40, 50, 48, 50, BLACK, 3)
+    p.line(60, 54, 58, 46, RED, 2)
+    p.line(54, 46, 62, 46, BLACK, 2)
+
+
+def camping(r):
+    p = r.p
+    sign(r, "CAMPING")
+    # a tent
+    p.poly([(24, 80), (62, 30), (100, 80)], LGREEN)
+    p.poly([(50, 80), (62, 56), (74, 80)], BLACK, rim=None)
+    p.line(62, 30, 62, 24, BLACK, 1)
+    p.poly([(62, 24), (72, 27), (62, 30)], RED, rim=None)
+    # a lantern and a backpack
+    p.box(220, 46, 24, 34, RED)
+    p.box(224, 40, 16, 8, RED)
+    p.box(224, 56, 16, 12, LRED)
+    p.rect(226, 60, 12, 1, BLACK)
+    p.box(248, 62, 14, 18, LGREY)
+    p.box(250, 66, 10, 8, YELLOW)
+    p.rect(251, 58, 8, 4, BLACK)
+    # a campfire kit and sleeping bags rolled on a shelf
+    r.shelf(266, 44, 32)
+    for x in (268, 282):
+        p.box(x, 32, 14, 12, BLUE)
+        p.circle(x + 7, 38, 3, LBLUE)
+    # a canoe paddle
+    p.line(290, 52, 300, 78, BLACK, 3)
+    p.line(290, 52, 300, 78, BROWN, 1)
+
+
+def art(r):
+    p = r.p
+    sign(r, "ART SUPPLIES")
+    # an easel with a painting of a sunny hill
+    p.line(50, 30, 36, 80, BLACK, 3)
+    p.line(50, 30, 64, 80, BLACK, 3)
+    p.line(50, 30, 50, 80, BLACK, 3)
+    p.box(30, 34, 42, 30, WHITE)
+    p.rect(31, 35, 40, 14, LCYAN)
+    p.ellipse(50, 62, 24, 12, LGREEN, rim=None)
+    p.rect(31, 63, 40, 0, WHITE)
+    p.circle(62, 40, 4, YELLOW, rim=None)
+    p.box(30, 64, 42, 3, BROWN)
+    # a painter's palette
+    p.ellipse(100, 48, 16, 11, YELLOW)
+    p.circle(94, 52, 3, r.wall, rim=BLACK)
+    for (x, y, c) in ((98, 42, RED), (106, 42, BLUE), (110, 49, GREEN), (104, 55, WHITE)):
+        p.circle(x, y, 2, c, rim=None)
+    # brushes in a jar and paint tubes on a shelf
+    p.box(140, 62, 14, 18, LCYAN)
+    for x, c in ((142, RED), (146, YELLOW), (150, BLUE)):
+        p.line(x, 60, x - 2, 44, BROWN, 2)
+        p.rect(x - 3, 42, 3, 3, c)
+    r.shelf(200, 52, 96)
+    for i, c in enumerate((RED, YELLOW, BLUE, GREEN, LMAGENTA, WHITE, LCYAN, BROWN)):
+        x = 204 + 11 * i
+        p.box(x, 38, 8, 14, c)
+        p.box(x + 2, 35, 4, 4, LGREY)
+    # crayons in a box
+    p.box(210, 64, 40, 16, YELLOW)
+    for i, c in enumerate((RED, BLUE, GREEN, LMAGENTA, BROWN, LCYAN)):
+        p.box(213 + 6 * i, 58, 4, 8, c)
+    p.text(214, 70, "ART", BLACK)
+
+
+def stationery(r):
+    p = r.p
+    sign(r, "STATIONERY")
+    # giant pencil on the wall
+    p.box(232, 22, 60, 10, YELLOW)
+    p.poly([(292, 22), (306, 27), (292, 31)], WHITE)
+    p.rect(303, 26, 3, 2, BLACK)
+    p.box(226, 22, 8, 10, LRED)
+    p.rect(234, 24, 58, 1, BROWN)
+    p.rect(234, 29, 58, 1, BROWN)
+    # stacks of paper and notebooks on a counter
+    r.counter(232, 58, 58, BLUE)
+    for i, c in enumerate((WHITE, LCYAN, YELLOW)):
+        p.box(236 + 18 * i, 50 - 2 * i, 14, 8 + 2 * i, c)
+        p.rect(238 + 18 * i, 52 - 2 * i, 10, 1, BLACK)
+    # pens in a cup and a ruler, under the stairs
+    p.box(22, 60, 14, 20, LGREY)
+    for x, c in ((24, RED), (28, BLUE), (32, GREEN)):
+        p.box(x, 48, 3, 13, c)
+    p.box(40, 72, 26, 8, YELLOW)
+    for x in range(43, 65, 4):
+        p.vline(x, 73, 3, BLACK)
+    # envelopes
+    p.box(120, 66, 22, 14, WHITE)
+    p.line(121, 67, 131, 74, BLACK, 1)
+    p.line(141, 67, 131, 74, BLACK, 1)
+    p.box(146, 70, 18, 10, LCYAN)
+    p.line(147, 71, 155, 76, BLACK, 1)
+    p.line(163, 71, 155, 76, BLACK, 1)
+
+
+def hobbies(r):
+    p = r.p
+    sign(r, "HOBBIES AND MODELS")
+    # a model aeroplane hanging from the ceiling
+    p.vline(200, 6, 20, BLACK)
+    p.box(176, 28, 48, 8, LGREY)
+    p.poly([(196, 26), (210, 20), (214, 44), (198, 38)], LBLUE)
+    p.poly([(178, 28), (180, 20), (186, 28)], RED)
+    p.box(224, 30, 4, 4, BLACK)
+    # a model railway on a table
+    r.table(180, 60, 110)
+    p.rect(182, 58, 106, 2, BLACK)
+    p.box(196, 46, 24, 12, RED)
+    p.box(216, 40, 10, 18, RED)
+    p.box(198, 42, 4, 5, BLACK)
+    p.box(226, 50, 22, 8, GREEN)
+    p.box(250, 50, 22, 8, YELLOW)
+    for x in (200, 210, 222, 230, 244, 254, 268):
+        p.circle(x, 58, 2, BLACK, rim=None)
+    # kits on a shelf
+    r.shelf(128, 44, 44)
+    p.box(130, 30, 20, 14, LCYAN)
+    p.box(150, 34, 20, 10, YELLOW)
+    p.text(134, 33, "K", RED)
+    # the model car's stand
+    r.niche(5)
+    x1, y1, x2, y2 = ITEM_BARS[5]
+    p.text(x1 + 2, y1 - 13, "", WHITE)
+
+
+def magic(r):
+    p = r.p
+    sign(r, "MAGIC AND JOKES", board=BLACK, ink=YELLOW, cx=80)
+    # a little stage with a curtain at the right
+    p.rect(228, 14, 72, 66, BLACK)
+    p.box(230, 16, 68, 6, YELLOW)
+    p.poly([(232, 22), (256, 22), (248, 79), (232, 79)], RED)
+    p.poly([(272, 22), (296, 22), (296, 79), (280, 79)], RED)
+    # a top hat with a rabbit and a wand
+    p.box(256, 60, 16, 4, BLACK)
+    p.box(259, 48, 10, 13, BLACK)
+    p.ellipse(264, 44, 4, 4, WHITE)
+    p.rect(261, 36, 2, 8, WHITE)
+    p.rect(266, 36, 2, 8, WHITE)
+    p.rect(259, 64, 10, 16, LMAGENTA)
+    p.line(270, 70, 282, 60, BLACK, 2)
+    p.rect(281, 59, 3, 3, WHITE)
+    # jokes on a shelf: a rubber chicken and a whoopee cushion
+    r.shelf(20, 60, 44)
+    p.ellipse(32, 54, 8, 5, YELLOW)
+    p.rect(24, 46, 3, 6, LRED)
+    p.circle(52, 55, 6, LRED)
+    p.rect(50, 48, 4, 3, LRED)
+    # stars
+    for x, y in ((218, 30), (212, 56), (34, 30)):
+        p.poly([(x, y - 4), (x + 1, y - 1), (x + 4, y), (x + 1, y + 1), (x, y + 4), (x - 1, y + 1),
+                (x - 4, y), (x - 1, y - 1)], WHITE, rim=None)
+    trapdoor(r)
+
+
+def trapdoor(r):
+    """The trap of the magic department: a trap door in the floor where the man falls."""
+    p = r.p
+    x1, x2 = 104, 207
+    p.rect(x1, FLOOR, x2 - x1 + 1, 9, BLACK)
+    p.rect(x1 + 2, FLOOR + 1, x2 - x1 - 3, 7, BROWN)
+    for x in range(x1 + 14, x2 - 4, 14):
+        p.vline(x, FLOOR + 1, 7, BLACK)
+    p.rect(x1 + 2, FLOOR + 4, x2 - x1 - 3, 1, BLACK)
+    p.rect((x1 + x2) // 2 - 3, FLOOR + 2, 6, 5, WHITE)   # the ring to lift it by
+    p.rect((x1 + x2) // 2 - 1, FLOOR + 3, 2, 3, BLACK)
+    p.rect(x1 + 4, FLOOR + 2, 4, 2, WHITE)               # hinges
+    p.rect(x2 - 7, FLOOR + 2, 4, 2, WHITE)
+
+
+def clothing(r):
+    p = r.p
+    sign(r, "CLOTHING")
+    # a clothes rail of shirts
+    p.rect(20, 30, 86, 2, BLACK)
+    for i, c in enumerate((RED, LBLUE, YELLOW, LGREEN)):
+        shirt(p, 32 + 20 * i, 34, c)
+    p.box(22, 31, 3, 49, DGREY)
+    p.box(101, 31, 3, 49, DGREY)
+    # a mannequin in a dress
+    p.circle(250, 28, 6, LGREY)
+    p.poly([(244, 36), (256, 36), (262, 70), (238, 70)], LMAGENTA)
+    p.rect(249, 34, 2, 2, LGREY)
+    p.box(248, 70, 4, 8, DGREY)
+    p.box(240, 77, 20, 3, DGREY)
+    # trousers and hats on the wall
+    p.poly([(270, 30), (290, 30), (292, 66), (282, 66), (280, 42), (278, 66), (268, 66)], BLUE)
+    p.box(214, 30, 18, 6, BROWN)
+    p.box(218, 22, 10, 9, BROWN)
+    p.box(214, 46, 18, 6, GREEN)
+    p.box(218, 38, 10, 9, GREEN)
+
+
+def shoes(r):
+    p = r.p
+    sign(r, "SHOES")
+    # shelves of shoes along the wall
+    for y in (36, 56):
+        r.shelf(212, y, 84)
+        for i, c in enumerate((RED, BROWN, WHITE, LBLUE, YELLOW)):
+            x = 216 + 16 * i
+            p.poly([(x, y - 1), (x, y - 8), (x + 5, y - 8), (x + 7, y - 5), (x + 13, y - 3),
+                    (x + 13, y - 1)], c)
+    # boots and a shoe-fitting stool
+    p.poly([(236, 79), (236, 62), (244, 62), (244, 72), (254, 74), (254, 79)], BROWN)
+    p.poly([(260, 79), (260, 62), (268, 62), (268, 72), (278, 74), (278, 79)], BROWN)
+    p.box(60, 66, 24, 6, RED)
+    p.box(62, 71, 3, 9, BROWN)
+    p.box(79, 71, 3, 9, BROWN)
+    # a foot-measuring board and a mirror
+    p.box(64, 24, 24, 34, LCYAN)
+    p.rect(68, 28, 4, 20, WHITE)
+    p.box(60, 22, 32, 3, BROWN)
+    # the display of the shoe by the door
+    r.niche(6)
+
+
+def accessories(r):
+    p = r.p
+    sign(r, "ACCESSORIES", cx=110)
+    # belts and straps hanging on a rail
+    p.rect(20, 30, 84, 2, BLACK)
+    for i, c in enumerate((BROWN, BLACK, RED, LBLUE, YELLOW)):
+        x = 26 + 16 * i
+        p.box(x, 32, 5, 40, c if c != BLACK else DGREY)
+        p.box(x - 1, 66, 7, 6, YELLOW)
+        p.rect(x + 1, 68, 3, 2, BLACK)
+    # sunglasses on a stand
+    p.box(206, 40, 20, 40, LGREY)
+    for y in (44, 56, 68):
+        p.ellipse(211, y, 4, 3, BLACK)
+        p.ellipse(221, y, 4, 3, BLACK)
+        p.rect(214, y - 1, 4, 1, BLACK)
+    # handbags
+    p.box(282, 62, 18, 14, RED)
+    p.path("M284 62 Q291 50 298 62", BLACK, 2)
+    p.box(110, 26, 0, 0, BLACK)
+    # the store computer's desk at the right
+    r.desk(1)
+
+
+def luggage(r):
+    p = r.p
+    sign(r, "LUGGAGE")
+    # suitcases stacked at the right
+    suitcase(p, 230, 80, 40, 24, BROWN, strap=LGREY)
+    suitcase(p, 234, 52, 32, 18, BLUE, strap=LBLUE)
+    suitcase(p, 276, 80, 22, 30, RED, strap=WHITE)
+    # a trunk and a travel bag under the stairs
+    p.box(20, 58, 44, 22, BROWN)
+    p.box(20, 54, 44, 6, BROWN)
+    p.rect(21, 66, 42, 2, YELLOW)
+    p.box(39, 62, 6, 8, YELLOW)
+    p.box(70, 66, 24, 14, GREEN)
+    p.path("M74 66 Q82 56 90 66", BLACK, 2)
+    # a travel poster
+    p.box(250, 14, 44, 22, LCYAN)
+    p.circle(262, 22, 4, YELLOW, rim=None)
+    p.poly([(252, 35), (270, 20), (292, 35)], BROWN, rim=None)
+
+
+def housewares(r):
+    p = r.p
+    sign(r, "HOUSEWARES")
+    # pots and pans hanging over the counter
+    p.rect(232, 12, 64, 2, BLACK)
+    for x, w, c in ((272, 18, LGREY), (290, 0, LGREY)):
+        if w:
+            p.rect(x + w // 2, 14, 1, 6, BLACK)
+            p.ellipse(x + w // 2, 27, w // 2, 7, c)
+    # a potato masher and a whisk on the wall
+    p.rect(273, 34, 2, 20, BROWN)
+    p.box(267, 52, 14, 4, LGREY)
+    p.rect(269, 55, 10, 1, BLACK)
+    p.ellipse(288, 46, 4, 8, LGREY, rim=BLACK)
+    p.rect(287, 54, 3, 10, BROWN)
+    # the desk of the store computer
+    r.desk(2)
+    # a kettle and a saucepan under the stairs
+    p.box(22, 62, 22, 18, LGREY)
+    p.path("M24 62 Q33 52 42 62", BLACK, 2)
+    p.poly([(44, 66), (52, 60), (52, 64), (44, 72)], LGREY)
+    p.box(54, 66, 24, 14, RED)
+    p.box(78, 68, 12, 3, BLACK)
+    # cups on a shelf
+    r.shelf(228, 70, 70)
+    for x, c in ((232, WHITE), (252, YELLOW), (272, LCYAN)):
+        p.box(x, 62, 10, 8, c)
+        p.rect(x + 10, 64, 3, 4, BLACK)
+
+
+def hardware(r):
+    p = r.p
+    sign(r, "HARDWARE")
+    # a pegboard of tools
+    p.box(24, 24, 90, 48, BROWN)
+    for x in range(28, 112, 8):
+        for y in range(28, 70, 8):
+            p.rect(x, y, 1, 1, BLACK)
+    # hammer
+    p.box(32, 32, 4, 30, YELLOW)
+    p.box(26, 28, 16, 7, LGREY)
+    # saw
+    p.poly([(48, 30), (56, 30), (64, 66), (52, 66)], LGREY)
+    p.box(44, 28, 14, 8, RED)
+    # wrench
+    p.box(74, 36, 5, 28, LGREY)
+    p.circle(76, 34, 5, LGREY)
+    p.rect(75, 28, 3, 5, BROWN)
+    # screwdriver and pliers
+    p.box(90, 30, 5, 12, RED)
+    p.box(91, 42, 3, 20, LGREY)
+    p.line(102, 30, 106, 60, BLACK, 3)
+    p.line(108, 30, 104, 60, BLACK, 3)
+    # a tool box and a ladder
+    p.box(130, 64, 40, 16, RED)
+    p.path("M140 64 Q150 56 160 64", BLACK, 3)
+    p.rect(131, 70, 38, 1, BLACK)
+    p.line(250, 24, 236, 80, BLACK, 3)
+    p.line(272, 24, 286, 80, BLACK, 3)
+    for y in range(34, 80, 10):
+        t = (y - 24) / 56
+        p.line(round(250 - 14 * t), y, round(272 + 14 * t), y, BLACK, 2)
+    # the shelf the magnet lies on
+    r.niche(3)
+
+
+def flowers(r):
+    p = r.p
+    sign(r, "FLOWERS AND PLANTS", board=GREEN)
+    # the desk of the store computer at the left
+    r.desk(0)
+    # potted plants and flowers in buckets
+    for cx, fl in ((130, RED), (160, YELLOW), (190, LMAGENTA), (220, None), (250, WHITE)):
+        pot_plant(p, cx, 80, flower=fl)
+    # a tall palm at the right
+    p.box(280, 66, 16, 14, BROWN)
+    p.rect(287, 40, 2, 26, BROWN)
+    for dx, dy in ((-14, 6), (14, 6), (-10, -4), (10, -4)):
+        p.poly([(288, 40), (288 + dx, 40 + dy), (288 + dx // 2, 40 + dy - 4)], LGREEN)
+    # a hanging basket
+    p.line(40, 6, 30, 24, BLACK, 1)
+    p.line(40, 6, 50, 24, BLACK, 1)
+    p.box(30, 24, 20, 6, BROWN)
+    p.ellipse(40, 22, 10, 4, GREEN)
+    p.circle(34, 20, 2, LRED, rim=None)
+    p.circle(44, 19, 2, YELLOW, rim=None)
+
+
+def garden(r):
+    p = r.p
+    sign(r, "GARDEN")
+    # a lawn mower
+    p.box(40, 64, 34, 12, RED)
+    p.circle(46, 77, 4, BLACK)
+    p.circle(68, 77, 4, BLACK)
+    p.line(72, 64, 96, 40, BLACK, 3)
+    p.rect(92, 36, 10, 3, BLACK)
+    # a watering can
+    p.box(214, 60, 22, 20, LGREEN)
+    p.poly([(236, 64), (252, 52), (254, 56), (236, 70)], LGREEN)
+    p.path("M216 60 Q225 50 234 60", BLACK, 2)
+    # rake and spade leaning on the wall
+    p.line(270, 24, 270, 80, BROWN, 3)
+    p.rect(262, 22, 17, 3, BLACK)
+    for x in range(262, 280, 4):
+        p.vline(x, 24, 4, BLACK)
+    p.line(290, 28, 290, 66, BROWN, 3)
+    p.box(284, 64, 13, 14, LGREY)
+    # seed packets on a rack
+    r.shelf(20, 46, 84)
+    for i, c in enumerate((YELLOW, LRED, LMAGENTA, LCYAN, LGREEN)):
+        p.box(24 + 16 * i, 32, 12, 14, c)
+        p.circle(30 + 16 * i, 38, 2, GREEN, rim=None)
+
+
+def perfume(r):
+    p = r.p
+    sign(r, "PERFUME")
+    # a mirror and a make-up counter
+    p.box(236, 10, 30, 20, LCYAN)
+    p.rect(240, 13, 3, 12, WHITE)
+    # bottles on the counter at the right of the display case
+    r.niche(4, frame=LMAGENTA)
+    x1, y1, x2, y2 = ITEM_BARS[4]
+    p.box(x1 - 6, y2 + 5, x2 - x1 + 13, 81 - y2 - 5, LMAGENTA)
+    p.rect(x1 - 2, y2 + 10, x2 - x1 + 5, 1, WHITE)
+    bottle(p, 226, 80, 14, LMAGENTA)
+    bottle(p, 238, 80, 10, LCYAN)
+    # lipsticks and powder puffs under the stairs
+    r.shelf(20, 60, 44, LMAGENTA)
+    for i, c in enumerate((RED, LRED, MAGENTA)):
+        p.box(24 + 12 * i, 48, 6, 12, c)
+        p.box(25 + 12 * i, 44, 4, 5, YELLOW)
+    p.ellipse(90, 76, 10, 4, LMAGENTA)
+    p.circle(90, 70, 4, WHITE)
+
+
+def jewelry(r):
+    p = r.p
+    sign(r, "JEWELRY", board=BLUE, ink=WHITE)
+    # glass display counters
+    for x in (22, 220):
+        p.box(x, 54, 80, 26, LCYAN)
+        p.rect(x + 1, 55, 78, 2, WHITE)
+        p.box(x - 2, 52, 84, 4, YELLOW)
+        for i in range(4):
+            cx = x + 12 + 18 * i
+            p.circle(cx, 66, 4, YELLOW)
+            p.circle(cx, 66, 2, LCYAN, rim=None)
+            p.rect(cx - 1, 60, 3, 3, WHITE if i % 2 else LRED)
+    # a necklace on a bust and a crown
+    p.ellipse(260, 40, 10, 12, DGREY)
+    p.path("M252 36 Q260 50 268 36", WHITE, 2)
+    p.circle(260, 45, 2, LCYAN, rim=None)
+    p.poly([(46, 38), (50, 28), (56, 34), (62, 24), (68, 34), (74, 28), (78, 38)], YELLOW)
+    p.circle(62, 34, 2, LCYAN, rim=None)
+    p.text(254, 24, "", WHITE)
+
+
+def candy(r):
+    p = r.p
+    sign(r, "CANDY AND SNACKS", board=LMAGENTA, ink=BLACK)
+    # jars of sweets on a shelf
+    r.shelf(210, 48, 88)
+    for i, c in enumerate((LRED, YELLOW, LGREEN, LMAGENTA)):
+        x = 214 + 21 * i
+        p.box(x, 28, 18, 20, LCYAN)
+        p.box(x + 2, 24, 14, 4, RED)
+        for j in range(6):
+            p.circle(x + 5 + 5 * (j % 3), 36 + 5 * (j // 3), 2, c, rim=None)
+    # giant lollipops
+    for x, c in ((40, LRED), (70, YELLOW), (100, LGREEN)):
+        p.rect(x - 1, 50, 3, 30, WHITE)
+        p.circle(x, 42, 10, c)
+        p.path(f"M{x} 42 m-6 0 a6 6 0 1 1 12 0 a4 4 0 1 1 -8 0", WHITE, 2)
+    # a candy counter
+    r.counter(232, 62, 60, LMAGENTA)
+    for i, c in enumerate((RED, YELLOW, BLUE, GREEN)):
+        p.box(238 + 13 * i, 68, 10, 6, c)
+
+
+def shipping(r):
+    p = r.p
+    sign(r, "SHIPPING", board=BROWN, ink=WHITE, cx=250)
+    # cardboard boxes stacked up
+    for (x, y, w, h) in ((220, 56, 30, 24), (252, 60, 26, 20), (226, 36, 22, 20)):
+        p.box(x, y, w, h, BROWN)
+        p.rect(x + w // 2 - 1, y + 1, 2, h - 2, WHITE)
+    p.text(228, 64, "", BLACK)
+    # a hand truck and the back door of the store at the right
+    p.box(282, 38, 4, 40, LGREY)
+    p.box(282, 76, 14, 4, LGREY)
+    p.circle(286, 78, 3, BLACK)
+    p.box(22, 24, 40, 20, LGREY)
+    p.text(26, 30, "BACK", BLACK)
+    p.box(20, 64, 40, 16, LGREY)
+
+
+DEPARTMENTS = {
+    "clocks": clocks, "furniture": furniture, "lamps": lamps, "toys": toys, "radio_tv": radio_tv,
+    "music": music, "books": bookshop, "sports": sports, "camping": camping, "art": art,
+    "stationery": stationery, "hobbies": hobbies, "magic": magic, "clothing": clothing,
+    "shoes": shoes, "accessories": accessories, "luggage": luggage, "housewares": housewares,
+    "hardware": hardware, "flowers": flowers, "garden": garden, "perfume": perfume,
+    "jewelry": jewelry, "candy": candy, "shipping": shipping,
+}
