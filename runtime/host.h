@@ -76,7 +76,7 @@ void FRAMEINDICES(uint8_t *out);
 const uint32_t *FRAMEPALETTE();
 // True when display memory changed since the last call.
 bool FRAMECHANGED();
-// Writes DIR/NAME.pgm and DIR/NAME.png.
-void WRITESNAPSHOT(const std::string &dir, const std::string &name);
+// Writes DIR/NAME.pgm and DIR/NAME.png; false (errno set) when either cannot be written.
+bool WRITESNAPSHOT(const std::string &dir, const std::string &name);
 
 } // namespace PC::HOST

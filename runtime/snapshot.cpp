@@ -1,50 +1,61 @@
 #include "runtime/host.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <png.h>
 #include <vector>
 
 namespace PC::HOST {
 
-static void WRITEPNG(const std::string &path, const uint8_t *idx, const uint32_t *pal) {
+// Snapshots are many and small: the frame's 16 colours as a 4-bit palette, with the fastest
+// compression, cost a third of a full-colour picture at the default level, and the same to look at.
+static bool WRITEPNG(const std::string &path, const uint8_t *idx, const uint32_t *pal) {
   FILE *f = std::fopen(path.c_str(), "wb");
-  if (!f) return;
+  if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
-    return;
+    if (!errno) errno = EIO;
+    return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, 320, 200, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_IHDR(png, info, 320, 200, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // The palette has as many colours as the mode (4 in CGA mode): as many as the frame uses.
+  int used = 1;
+  for (int i = 0; i < 64000; i++) used = std::max(used, (idx[i] & 15) + 1);
+  png_color colours[16];
+  for (int i = 0; i < used; i++)
+    colours[i] = {uint8_t(pal[i] >> 16), uint8_t(pal[i] >> 8), uint8_t(pal[i])};
+  png_set_PLTE(png, info, colours, used);
   png_write_info(png, info);
-  std::vector<uint8_t> row(320 * 3);
+  uint8_t row[160];
   for (int y = 0; y < 200; y++) {
-    for (int x = 0; x < 320; x++) {
-      uint32_t c = pal[idx[y * 320 + x]];
-      row[size_t(x) * 3] = uint8_t(c >> 16);
-      row[size_t(x) * 3 + 1] = uint8_t(c >> 8);
-      row[size_t(x) * 3 + 2] = uint8_t(c);
-    }
-    png_write_row(png, row.data());
+    for (int x = 0; x < 160; x++)
+      row[x] = uint8_t((idx[y * 320 + 2 * x] & 15) << 4 | (idx[y * 320 + 2 * x + 1] & 15));
+    png_write_row(png, row);
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  std::fclose(f);
+  bool ok = !std::ferror(f);
+  return std::fclose(f) == 0 && ok;
 }
 
-void WRITESNAPSHOT(const std::string &dir, const std::string &name) {
+bool WRITESNAPSHOT(const std::string &dir, const std::string &name) {
   std::vector<uint8_t> idx(64000);
   FRAMEINDICES(idx.data());
   std::string base = dir + "/" + name;
-  if (FILE *f = std::fopen((base + ".pgm").c_str(), "wb")) {
-    std::fputs("P5\n320 200\n15\n", f);
-    std::fwrite(idx.data(), 1, idx.size(), f);
-    std::fclose(f);
-  }
-  WRITEPNG(base + ".png", idx.data(), FRAMEPALETTE());
+  FILE *f = std::fopen((base + ".pgm").c_str(), "wb");
+  if (!f) return false;
+  std::fputs("P5\n320 200\n15\n", f);
+  bool ok = std::fwrite(idx.data(), 1, idx.size(), f) == idx.size();
+  if (std::fclose(f) != 0 || !ok) return false;
+  return WRITEPNG(base + ".png", idx.data(), FRAMEPALETTE());
 }
 
 } // namespace PC::HOST

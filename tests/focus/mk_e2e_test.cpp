@@ -79,11 +79,13 @@ int ARROWROW(const std::vector<uint8_t> &snap) {
 }
 
 TEST(MkGame, OpensWithTheTitleAndTwoWelcomePages) {
-  GAME g = PLAY("key A\nkey ESC\nsnap title\nkey ENTER\nsnap page1\nkey ENTER\nsnap page2\n"
-                "key ENTER\nsnap pick\n");
+  GAME g = PLAY("snap first\nkey A\nkey ESC\nsnap title\nkey ENTER\nsnap page1\nkey ENTER\n"
+                "snap page2\nkey ENTER\nsnap pick\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto title = g.SNAP("title");
   EXPECT_TRUE(CENTRED(title, 192, "Press ENTER to continue.", 3, ANYBG, CGA));
+  // Other keys leave the title as it stood from the start.
+  EXPECT_EQ(g.SNAP("first"), title);
   auto page1 = g.SNAP("page1");
   EXPECT_TRUE(CENTRED(page1, 0, "GLOBORAMA", 3, ANYBG, CGA));
   EXPECT_EQ(TEXTAT(page1, 44, 44, 10, 3), "Welcome to");

@@ -11,8 +11,7 @@ namespace MKTEST {
 void FEED(const std::vector<int> &keys, std::function<void(double)> onpoll) {
   FEEDHOST::EVENTS events;
   for (int k : keys) events = events + FEEDHOST::KEYS(k);
-  // The focus puzzle's questions take each key as soon as the one before is read.
-  FEEDHOST::FEED(events, std::move(onpoll), 0);
+  FEEDHOST::FEED(events, std::move(onpoll));
 }
 
 std::vector<int> LINE(const std::string &text) {

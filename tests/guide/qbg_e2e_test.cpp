@@ -86,9 +86,17 @@ bool MOUSEGUIDE(const std::vector<uint8_t> &s) {
          CENTRED(s, 192, "Click the RIGHT BUTTON for Help.", 7);
 }
 
-TEST(QbgKeyboard, GoesStraightToTheGuideAndLeavesWithZero) {
-  GUIDE g = PLAY("snap guide\n" + FROMSTART(LEAVE) + "key ENTER\n");
+// The title picture stands for 2500 ms before the Guide picture comes.
+const std::string AFTERTITLE = "wait 2500\n";
+
+TEST(QbgKeyboard, ShowsTheTitleThenGoesStraightToTheGuideAndLeavesWithZero) {
+  GUIDE g = PLAY("snap title\nwait 2400\nsnap stilltitle\nwait 200\nsnap guide\n" +
+                 FROMSTART(LEAVE) + "key ENTER\n");
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  std::vector<uint8_t> title = g.SNAP("title");
+  EXPECT_FALSE(KEYBOARDGUIDE(title));
+  EXPECT_GT(DIFFERENT(title, g.SNAP("guide")), 10000);
+  EXPECT_EQ(DIFFERENT(title, g.SNAP("stilltitle")), 0);
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
 }
 
@@ -111,7 +119,7 @@ TEST(QbgKeyboard, TheFirstMenuItemOfAProgramPageStartsIt) {
 
 TEST(QbgKeyboard, EscapeStepsBackOneScreenAtATime) {
   ROUTE r;
-  r.SCRIPT = "snap guide\nkey ESC\nsnap afteresc\n";
+  r.SCRIPT = AFTERTITLE + "snap guide\nkey ESC\nsnap afteresc\n";
   r.TO(PROGRAMS, "key ENTER\nkey ENTER\nkey ESC\nsnap list\nkey ESC\nsnap back\n")
       .TO(CREDITS, "key ENTER\nsnap credits\nkey ESC\nsnap fromcredits\n")
       .TO(LETTERS, "key ENTER\nsnap letters\nkey ENTER\nsnap letter\nkey ESC\nsnap letterlist\n"
@@ -167,15 +175,16 @@ TEST(QbgKeyboard, TutorialRunsThroughItsSixSteps) {
 }
 
 TEST(QbgKeyboard, KeysTypedDuringTheTitleAreLost) {
-  GUIDE g = PLAY("typeahead ?\ntypeahead ENTER\nsnap guide\n");
+  GUIDE g = PLAY("typeahead ?\ntypeahead ENTER\n" + AFTERTITLE + "snap guide\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
 }
 
 TEST(QbgMouse, AsksOnceAndAnswerNoSteersByKeys) {
-  GUIDE g = PLAY("typeahead DOWN\nsnap question\nkey DOWN\nkey ENTER\nsnap guide\n" +
-                     FROMSTART(LEAVE) + "key ENTER\n",
-                 {"--mouse=yes"});
+  GUIDE g =
+      PLAY("typeahead DOWN\n" + AFTERTITLE + "snap question\nkey DOWN\nkey ENTER\nsnap guide\n" +
+               FROMSTART(LEAVE) + "key ENTER\n",
+           {"--mouse=yes"});
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   std::vector<uint8_t> q = g.SNAP("question");
   EXPECT_EQ(TEXTAT(q, 0, 174, 40, 9), "Use the arrow keys to choose, then press");
@@ -238,8 +247,8 @@ TEST(QbgMouse, RightButtonGivesTheTutorialInFourSteps) {
 }
 
 TEST(QbgDisk, EmptyDriveShowsMessageOneUntilTheDiskIsIn) {
-  GUIDE g = PLAY("disk eject\nsnap empty\nkey ENTER\nsnap again\nkey x\ndisk insert\n"
-                 "key ENTER\nsnap guide\n");
+  GUIDE g = PLAY("disk eject\nsnap empty\nkey ENTER\nsnap again\ndisk insert\nkey ENTER\n" +
+                 AFTERTITLE + "snap guide\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   for (const char *name : {"empty", "again"}) {
     std::vector<uint8_t> s = g.SNAP(name);
@@ -252,7 +261,8 @@ TEST(QbgDisk, EmptyDriveShowsMessageOneUntilTheDiskIsIn) {
 }
 
 TEST(QbgDisk, ProtectedDiskShowsMessageTwo) {
-  GUIDE g = PLAY("disk protect\nsnap protected\nkey x\ndisk unprotect\nkey ENTER\nsnap guide\n");
+  GUIDE g = PLAY("disk protect\nsnap protected\ndisk unprotect\nkey ENTER\n" + AFTERTITLE +
+                 "snap guide\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   std::vector<uint8_t> s = g.SNAP("protected");
   EXPECT_EQ(TEXTAT(s, 56, 94, 26, 0), "Please remove the write   ");
@@ -302,8 +312,8 @@ TEST(QbgScreen, TheGuidePictureComesBackWholeInBothModes) {
 }
 
 TEST(QbgScreen, TheHandLeavesTheGuidePictureAsItWas) {
-  GUIDE g = PLAY("snap start\n" + REPEAT("UP", 10) + REPEAT("RIGHT", 10) + REPEAT("DOWN", 10) +
-                 REPEAT("LEFT", 10) + "snap back\n");
+  GUIDE g = PLAY(AFTERTITLE + "snap start\n" + REPEAT("UP", 10) + REPEAT("RIGHT", 10) +
+                 REPEAT("DOWN", 10) + REPEAT("LEFT", 10) + "snap back\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   // The disk's Hand icon must fit the 32 x 15 rectangle saved under it (one row less, as the
   // mouse draws it a row lower), or its way leaves a trail.

@@ -36,9 +36,14 @@ TEST(Keyboard, ExtendedKeysComeBackAsScanCodePlus128AndNumLockIsForcedOff) {
 }
 
 TEST(Keyboard, NumLockSwitchedOnBetweenKeysIsSwitchedOffAgain) {
-  // The pupil switches Num Lock on after a key; the keypad still gives arrows.
-  auto out = PROBE("key a\nnumlock on\nkey KP2\nkey q\n");
-  EXPECT_EQ(out[2], "key 208 numlock 0");
+  // The pupil switches Num Lock on while the program is busy after a key; the next key read
+  // switches it off again, so the keypad still gives arrows. Switched on while the program waits
+  // for a key, it gives that key its digit.
+  auto busy = PROBE("key b\nnumlock on\nkey KP2\nkey q\n");
+  EXPECT_EQ(busy[2], "key 208 numlock 0");
+  auto waiting = PROBE("key a\nnumlock on\nkey KP2\nkey KP2\nkey q\n");
+  EXPECT_EQ(waiting[2], "key 50 numlock 1");
+  EXPECT_EQ(waiting[3], "key 208 numlock 0");
 }
 
 TEST(Keyboard, KeysTypedWhileTheProgramWasBusyAreLost) {

@@ -19,6 +19,9 @@ static void FILLEGA(int c) {
 int main(int argc, char **argv) {
   PC::START(argc, argv, "probe");
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // What the script's leading commands left in force as the program starts.
+  std::printf("%u start io %d lock %d\n", PC::MILLIS(), PC::CREATEFILE("WriteOff.Tst"),
+              PC::TOGGLES());
   int lx = -1, ly = -1, lb = -1;
   for (;;) {
     int x, y, b;
@@ -31,9 +34,13 @@ int main(int argc, char **argv) {
     unsigned char k = static_cast<unsigned char>(PC::READKEY());
     std::printf("%u key %d\n", PC::MILLIS(), k);
     switch (k) {
-    case 'q': PC::HALT(7);
-    case 'e': PC::RUNERROR(2);
-    case 'g': FILLEGA(2); break;
+    case 'q':
+      PC::HALT(7);
+    case 'e':
+      PC::RUNERROR(2);
+    case 'g':
+      FILLEGA(2);
+      break;
     case 'h':
       PC::SETVIDEOMODE(PC::VMODE_CGA);
       std::memset(PC::CGAMEM, 0xAA, sizeof PC::CGAMEM);
@@ -56,8 +63,31 @@ int main(int argc, char **argv) {
       PC::DELAY(10);
       PC::NOSOUND();
       break;
-    case 'w': PC::DELAY(1200000); break;
-    case 'k': PC::CLEARKEYBUFFER(); break;
+    case 'w':
+      PC::DELAY(1200000);
+      break;
+    case 'l': {
+      // Two lines of a print, with the printer's time for the first between them.
+      int one = PC::LPTWRITE("ONE\r\n");
+      PC::DELAY(100);
+      std::printf("lines %d %d\n", one, PC::LPTWRITE("TWO\r\n"));
+      break;
+    }
+    case 't':
+      // A timed screen: colour 3 for two seconds, then colour 4.
+      FILLEGA(3);
+      PC::DELAY(2000);
+      FILLEGA(4);
+      break;
+    case 'm': {
+      // Only the mouse is read for 2.5 s, without a wait.
+      uint32_t until = PC::MILLIS() + 2500;
+      while (PC::MILLIS() < until) PC::MOUSEFN3(x, y, b);
+      break;
+    }
+    case 'k':
+      PC::CLEARKEYBUFFER();
+      break;
     }
   }
 }

@@ -53,7 +53,8 @@ TEST(Harness, KeysArriveAsTheBiosDeliversThem) {
       {"type A#b 1\n", {"key 65", "key 35", "key 98", "key 32", "key 49"}},
       {"key y x3\nkey #\n", {"key 121", "key 121", "key 121", "key 35"}},
       // The keypad follows Num Lock, which is on when the PC starts.
-      {"key KP8\nnumlock off\nkey KP8\nkey KP5\nkey KPDOT\n", {"key 56", "key 0", "key 72", "key 0", "key 83"}},
+      {"key KP8\nnumlock off\nkey KP8\nkey KP5\nkey KPDOT\n",
+       {"key 56", "key 0", "key 72", "key 0", "key 83"}},
   };
   for (auto &c : cases) {
     PROBERUN r = PROBE(std::string(c.SCRIPT) + "key q\n");
@@ -71,18 +72,47 @@ TEST(Harness, NumLockIsOnAtStartAndTheProgramCanClearIt) {
   EXPECT_EQ(LINES(r.OUT, "key ")[3], "key 80"); // keypad 2 as Down once Num Lock is off
 }
 
+// The virtual times of the lines of the probe's report that hold WORD.
+std::vector<unsigned> TIMES(const std::string &out, const std::string &word) {
+  std::vector<unsigned> t;
+  std::istringstream all(out);
+  for (std::string l; std::getline(all, l);)
+    if (l.find(word) != std::string::npos) t.push_back(unsigned(std::stoul(l)));
+  return t;
+}
+
 TEST(Harness, WaitsAndDelaysRunOnTheVirtualClock) {
   PROBERUN r = PROBE("wait 500\nkey a\nkey w\nwait 250\nkey b\nkey q\n");
-  auto keys = LINES(r.OUT, "key");
-  std::istringstream all(r.OUT);
-  std::vector<unsigned> t;
-  for (std::string l; std::getline(all, l);) t.push_back(unsigned(std::stoul(l)));
+  std::vector<unsigned> t = TIMES(r.OUT, "key");
   ASSERT_EQ(t.size(), 4u);
-  EXPECT_GE(t[0], 500u);
-  EXPECT_LT(t[0], 502u);
+  // The wait counts from the program's start once it has settled (5 ms of polling).
+  EXPECT_GE(t[0], 505u);
+  EXPECT_LT(t[0], 507u);
   // 20 virtual minutes of delay pass at once; b, due 250 ms after w, is taken right after it.
   EXPECT_GE(t[2] - t[1], 1200000u);
   EXPECT_LT(t[2] - t[1], 1200000u + 2u);
+}
+
+TEST(Harness, LongWaitsAndRepeatsStayCounts) {
+  // A virtual day of polling and a million keys end in no time and no memory to speak of.
+  PROBERUN r = PROBE("wait 86400000\nkey a x1000000\nkey q\n");
+  EXPECT_EQ(r.CODE, 7) << r.ERR;
+  std::vector<unsigned> t = TIMES(r.OUT, "key");
+  ASSERT_EQ(t.size(), 1000001u);
+  EXPECT_GE(t[0], 86400000u);
+}
+
+TEST(Harness, AKeyWaitsForTheBufferAtMostOneSecond) {
+  // The probe reads only the mouse for 2.5 s after m: x goes into the empty buffer, y and q are
+  // typed ahead a second apart, and all three are read once the probe reads keys again.
+  PROBERUN r = PROBE("key m\nkey x\nkey y\nkey q\n");
+  EXPECT_EQ(r.CODE, 7);
+  EXPECT_EQ(LINES(r.OUT, "key"),
+            (std::vector<std::string>{"key 109", "key 120", "key 121", "key 113"}));
+  std::vector<unsigned> t = TIMES(r.OUT, "key");
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_GE(t[1] - t[0], 2500u);
+  EXPECT_LT(t[3] - t[0], 2502u);
 }
 
 TEST(Harness, AnExhaustedScriptEndsWithFinalSnapshotAndCode124) {
@@ -109,10 +139,20 @@ TEST(Harness, SnapshotsShowWhatTheProgramDrewForTheEventBefore) {
 }
 
 TEST(Harness, BadScriptsAndOptionsEndWith64) {
-  for (const char *s : {"key NOPE\n", "jump 3\n", "\n# fine\nmouse 320 5\n", "click both\n"}) {
-    PROBERUN r = PROBE(s);
-    EXPECT_EQ(r.CODE, 64) << s;
-    EXPECT_NE(r.ERR.find("line "), std::string::npos) << s << r.ERR;
+  struct {
+    const char *SCRIPT, *LINE;
+  } bad[] = {{"key NOPE\n", "line 1"},
+             {"jump 3\n", "line 1"},
+             {"\n# fine\nmouse 10001 5\n", "line 3"},
+             {"click both\n", "line 1"},
+             {"key q\nkey ENTER x1000001\n", "line 2"},
+             {"key ENTER x999999999999\n", "line 1"},
+             {"wait 86400001\n", "line 1"}};
+  for (auto &b : bad) {
+    PROBERUN r = PROBE(b.SCRIPT);
+    EXPECT_EQ(r.CODE, 64) << b.SCRIPT;
+    EXPECT_NE(r.ERR.find(b.LINE), std::string::npos) << b.SCRIPT << r.ERR;
+    EXPECT_EQ(r.OUT, "") << b.SCRIPT; // refused before the program starts
   }
   for (const char *option : {"--display=vga", "--colour", "--scale=0", "--mouse=maybe"}) {
     PROBERUN r = PROBE("key q\n", {option});
@@ -122,31 +162,88 @@ TEST(Harness, BadScriptsAndOptionsEndWith64) {
   }
 }
 
+TEST(Harness, WhatTheHarnessCannotUseIsAnError) {
+  // A folder as the script, a snapshot folder that is not there, a sound log that cannot be made:
+  // refused before the program starts.
+  std::string dir = std::string(QB_BINARY_DIR) + "/testruns";
+  for (std::string option : {"--script=" + dir, "--script=" + dir + "/no-such.script",
+                             "--snap-dir=" + dir + "/no-such-folder",
+                             "--sound-log=" + dir + "/no-such-folder/sound.log"}) {
+    PROBERUN r = PROBE("key q\n", {option});
+    EXPECT_EQ(r.CODE, 64) << option;
+    EXPECT_EQ(std::count(r.ERR.begin(), r.ERR.end(), '\n'), 1) << r.ERR;
+    EXPECT_EQ(r.OUT, "") << option;
+  }
+  // A snapshot that cannot be written when it is due ends the run with a line and a failure.
+  PROBERUN r = PROBE("key g\nsnap " + std::string(300, 'n') + "\nkey q\n");
+  EXPECT_EQ(r.CODE, 74);
+  EXPECT_NE(r.ERR.find("cannot write snapshot"), std::string::npos) << r.ERR;
+}
+
 TEST(Harness, TypeaheadGoesStraightIntoTheBufferAndScriptedKeysWaitForIt) {
-  // z is in the buffer before the program starts; k empties the buffer, so b comes after it.
+  // z is in the buffer before the program starts; x once the program has answered a; q waits
+  // until the program has read x.
   PROBERUN r = PROBE("typeahead z\nkey a\ntypeahead x\nkey q\n");
   EXPECT_EQ(LINES(r.OUT, "key"),
             (std::vector<std::string>{"key 122", "key 97", "key 120", "key 113"}));
-  PROBERUN k = PROBE("key k\ntypeahead x\ntypeahead y\nkey q\n");
-  // The probe reads k, clears the buffer (x and y were put in right after k was taken) ...
+  // The probe reads k and clears the buffer, which x was typed into before it started.
+  PROBERUN k = PROBE("typeahead k\ntypeahead x\nkey q\n");
   EXPECT_EQ(LINES(k.OUT, "key"), (std::vector<std::string>{"key 107", "key 113"}));
 }
 
+TEST(Harness, LeadingCommandsActBeforeTheProgramStarts) {
+  struct {
+    const char *SCRIPT, *START;
+  } cases[] = {{"disk protect\nnumlock off\nkey q\n", "start io 150 lock 0"},
+               {"printer offline\ndisk eject\nkey q\n", "start io 152 lock 32"},
+               // After a snap or a wait they belong to the timeline.
+               {"snap first\ndisk protect\nkey q\n", "start io 0 lock 32"},
+               {"wait 10\nnumlock off\nkey q\n", "start io 0 lock 32"}};
+  for (auto &c : cases) {
+    PROBERUN r = PROBE(c.SCRIPT);
+    EXPECT_EQ(LINES(r.OUT, "start"), (std::vector<std::string>{c.START})) << c.SCRIPT;
+    EXPECT_EQ(r.CODE, 7) << c.SCRIPT;
+  }
+}
+
+TEST(Harness, ASnapshotDuringATimedWaitShowsTheTimedScreen) {
+  // The probe shows colour 3 for two seconds after t, then colour 4.
+  PROBERUN r = PROBE("key t\nsnap during\nwait 3000\nsnap after\nkey q\n");
+  EXPECT_EQ(r.CODE, 7);
+  auto during = HARNESS::READPGM(r.DIR + "/during.pgm"),
+       after = HARNESS::READPGM(r.DIR + "/after.pgm");
+  ASSERT_EQ(during.size(), 64000u);
+  ASSERT_EQ(after.size(), 64000u);
+  EXPECT_EQ(during[0], 3);
+  EXPECT_EQ(after[0], 4);
+  // A wait shorter than the program's keeps its commands in the timed wait too.
+  PROBERUN s = PROBE("key t\nwait 1000\nsnap during\nkey q\n");
+  EXPECT_EQ(HARNESS::READPGM(s.DIR + "/during.pgm").at(0), 3);
+}
+
+TEST(Harness, APrinterGoingOfflineMidPrintFailsTheLinesAfter) {
+  // Offline once the probe has answered l: in the wait between its two lines.
+  PROBERUN r = PROBE("key l\nprinter offline\nkey q\n");
+  EXPECT_EQ(LINES(r.OUT, "lines"), (std::vector<std::string>{"lines 1 0"}));
+  EXPECT_EQ(HARNESS::READFILE(r.DIR + "/LPT1.PRN"), "ONE\r\n");
+  // After a wait longer than the print, both lines are out.
+  PROBERUN w = PROBE("key l\nwait 200\nprinter offline\nkey q\n");
+  EXPECT_EQ(LINES(w.OUT, "lines"), (std::vector<std::string>{"lines 1 1"}));
+}
+
 TEST(Harness, DiskCommandsChangeWhatTheDiskCheckSees) {
-  // A command takes effect right after the input event before it was taken.
-  // A command takes effect right after the input event before it was taken, so a key in between
-  // makes each check see one state.
-  PROBERUN r = PROBE("key c\nkey a\ndisk protect\nkey c\nkey a\ndisk eject\nkey c\nkey a\n"
-                     "disk unprotect\nkey c\nkey a\ndisk insert\nkey c\nkey q\n");
+  // A command acts once the program has answered the event before it: each check sees the state
+  // the commands above it left.
+  PROBERUN r = PROBE("key c\ndisk protect\nkey c\nsnap s\ndisk eject\nkey c\n"
+                     "disk unprotect\nkey c\ndisk insert\nkey c\nkey q\n");
   EXPECT_EQ(LINES(r.OUT, "create"),
             (std::vector<std::string>{"create 0 find 1", "create 150 find 1", "create 152 find 0",
                                       "create 152 find 0", "create 0 find 1"}));
 }
 
 TEST(Harness, PrinterWritesAppendAndFailWhileOffline) {
-  PROBERUN r = PROBE("key p\nkey a\nprinter offline\nkey p\nkey a\nprinter online\nkey p\nkey q\n");
-  EXPECT_EQ(LINES(r.OUT, "print"),
-            (std::vector<std::string>{"print 1", "print 0", "print 1"}));
+  PROBERUN r = PROBE("key p\nprinter offline\nkey p\nprinter online\nkey p\nkey q\n");
+  EXPECT_EQ(LINES(r.OUT, "print"), (std::vector<std::string>{"print 1", "print 0", "print 1"}));
   EXPECT_EQ(HARNESS::READFILE(r.DIR + "/LPT1.PRN"), "HELLO\r\nHELLO\r\n");
 }
 
@@ -170,8 +267,8 @@ TEST(Harness, SoundLogHasOneLinePerChange) {
 }
 
 TEST(Harness, MouseEventsInTheDriversSpace) {
-  PROBERUN r = PROBE("mouse 319 199\nclick left\npress right\nrelease right\nkey q\n",
-                     {"--mouse=yes"});
+  PROBERUN r =
+      PROBE("mouse 319 199\nclick left\npress right\nrelease right\nkey q\n", {"--mouse=yes"});
   EXPECT_EQ(LINES(r.OUT, "mouse"),
             (std::vector<std::string>{"mouse 638 199 0", "mouse 638 199 1", "mouse 638 199 0",
                                       "mouse 638 199 2", "mouse 638 199 0"}));

@@ -25,7 +25,7 @@ echo "exit \$?" >>"$work/out.txt"
 DRIVE
 SDL_AUDIODRIVER=dummy timeout 30 xvfb-run -a sh "$work/drive.sh"
 got=$(sed 's/^[0-9]* //' "$work/out.txt" | grep -v '^mouse 0 0 0$' | tr '\n' '|')
-want="key 97|key 66|key 63|key 0|key 72|key 13|mouse 638 199 0|mouse 638 199 1|mouse 638 199 0|key 113|exit 7|"
+want="start io 0 lock 32|key 97|key 66|key 63|key 0|key 72|key 13|mouse 638 199 0|mouse 638 199 1|mouse 638 199 0|key 113|exit 7|"
 if [ "$got" != "$want" ]; then
   echo "got:  $got"
   echo "want: $want"

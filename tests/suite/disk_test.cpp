@@ -86,13 +86,13 @@ TEST(DiskCommands, TheLoopShowsItsMessagesUntilTheDiskIsMended) {
                        "snap afteresc\n"
                        "key ENTER\n"
                        "snap retried\n"
-                       "key ENTER\n"
                        "disk insert\n"
                        "disk protect\n"
+                       "key ENTER\n"
                        "snap protected\n"
                        "key ESC\n"
-                       "key ENTER\n"
-                       "disk unprotect\n";
+                       "disk unprotect\n"
+                       "key ENTER\n";
   CHILD r = RUN(script, [] {
     TOUCH("QBProgs.Txt");
     std::string seen;

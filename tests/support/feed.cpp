@@ -1,114 +1,106 @@
 #include "feed.h"
 
 #include "runtime/bioskeys.h"
+#include "runtime/headless/timeline.h"
 #include "runtime/host.h"
+
+#include <cstring>
 
 namespace FEEDHOST {
 
 namespace {
 
-constexpr uint64_t POLLSTEP = 100; // microseconds
-constexpr int IDLEEND = 10000;     // a virtual second of polls without an event taken
+using namespace PC::HEADLESS;
 
-EVENTS FED;
-size_t NEXT = 0;
-uint64_t NOW = 0, LASTTAKEN = 0, SETTLE = 2000;
-int IDLEPOLLS = 0;
 std::function<void(double)> WATCH;
 std::vector<std::vector<uint8_t>> CAPTURED;
 
-void POLL() {
-  if (WATCH) WATCH(double(NOW) / 1000);
-  NOW += POLLSTEP;
-  if (++IDLEPOLLS > IDLEEND) throw STARVED();
-  if (NEXT >= FED.size() || NOW < LASTTAKEN + SETTLE) return;
-  // A key waits until the program has read the one before.
-  if (FED[NEXT].KIND == EVENT::KEY && !PC::HOST::KEYBUFFEREMPTY()) return;
-  const EVENT &e = FED[NEXT++];
-  switch (e.KIND) {
-  case EVENT::KEY:
-    PC::HOST::PRESSKEY(e.A);
-    break;
-  case EVENT::MOVE:
-    PC::HOST::MOUSEXPOS = 2 * e.A;
-    PC::HOST::MOUSEYPOS = e.B;
-    break;
-  case EVENT::BUTTONS:
-    if (e.B)
-      PC::HOST::MOUSEBUTTONS |= e.A;
-    else
-      PC::HOST::MOUSEBUTTONS &= ~e.A;
-    break;
-  case EVENT::SNAP: {
-    std::vector<uint8_t> s(320 * 200);
-    PC::HOST::FRAMEINDICES(s.data());
-    CAPTURED.push_back(std::move(s));
-    break;
-  }
-  }
-  LASTTAKEN = NOW;
-  IDLEPOLLS = 0;
+void CAPTURE(const std::string &) {
+  std::vector<uint8_t> s(320 * 200);
+  PC::HOST::FRAMEINDICES(s.data());
+  CAPTURED.push_back(std::move(s));
 }
-void WAIT(int ms) {
-  NOW += uint64_t(ms) * 1000;
+
+void STARVE() {
+  throw STARVED();
+}
+
+void POLL() {
+  if (WATCH) WATCH(double(NOWUS()) / 1000);
+  PC::HEADLESS::POLL();
 }
 void SOUND(int) {}
-uint32_t MILLIS() {
-  return uint32_t(NOW / 1000);
-}
 void FINISH() {}
-PC::HOST::BACKEND FEEDBACKEND = {POLL, WAIT, SOUND, MILLIS, FINISH};
+PC::HOST::BACKEND FEEDBACKEND = {POLL, PC::HEADLESS::WAIT, SOUND, PC::HEADLESS::MILLIS, FINISH};
+
+EVENT MAKE(CMDKIND kind, int a = 0, int b = 0) {
+  EVENT e;
+  e.KIND = kind;
+  e.A = a;
+  e.B = b;
+  return e;
+}
 
 } // namespace
 
 EVENTS KEYS(int hostkey, int n) {
-  return EVENTS(size_t(n), EVENT{EVENT::KEY, hostkey});
+  if (n <= 0) return {};
+  EVENT e = MAKE(C_KEY, hostkey);
+  e.COUNT = n;
+  return {e};
 }
 EVENTS MOVE(int x, int y) {
-  return {EVENT{EVENT::MOVE, x, y}};
+  return {MAKE(C_MOUSE, x, y)};
 }
 EVENTS PRESS(int buttons) {
-  return {EVENT{EVENT::BUTTONS, buttons, 1}};
+  return {MAKE(C_BUTTONS, buttons, 1)};
 }
 EVENTS RELEASE(int buttons) {
-  return {EVENT{EVENT::BUTTONS, buttons, 0}};
+  return {MAKE(C_BUTTONS, buttons, 0)};
 }
 EVENTS CLICK(int buttons) {
   return PRESS(buttons) + RELEASE(buttons);
 }
 EVENTS SNAP() {
-  return {EVENT{EVENT::SNAP}};
+  return {MAKE(C_SNAP)};
+}
+EVENTS WAIT(int ms) {
+  return {MAKE(C_WAIT, ms)};
+}
+EVENTS DISK(const char *what) {
+  static const char *ops[] = {"unprotect", "protect", "eject", "insert"};
+  for (int i = 0; i < 4; i++)
+    if (std::strcmp(what, ops[i]) == 0) return {MAKE(C_DISK, i)};
+  return {};
+}
+EVENTS PRINTER(bool offline) {
+  return {MAKE(C_PRINTER, offline)};
 }
 EVENTS operator+(EVENTS a, const EVENTS &b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
-void FEED(const EVENTS &events, std::function<void(double)> onpoll, uint64_t settleus) {
+void FEED(const EVENTS &events, std::function<void(double)> onpoll) {
   PC::HOST::ACTIVE = &FEEDBACKEND;
-  FED.clear();
   WATCH = nullptr;
-  IDLEPOLLS = 0;
   // Whatever an earlier feed left in the buffer, a half-read extended key among it.
+  BEGIN({}, FRONTEND{CAPTURE, nullptr});
   PC::CLEARKEYBUFFER();
   while (PC::KEYPRESSED()) PC::READKEY();
-  FED = events;
-  NEXT = 0;
   CAPTURED.clear();
+  BEGIN(events, FRONTEND{CAPTURE, STARVE});
   WATCH = std::move(onpoll);
-  SETTLE = settleus;
-  LASTTAKEN = NOW;
-  IDLEPOLLS = 0;
 }
 
 int EVENTSLEFT() {
-  return int(FED.size() - NEXT);
+  return LEFT();
 }
 const std::vector<std::vector<uint8_t>> &SNAPS() {
   return CAPTURED;
 }
 uint32_t NOWMS() {
-  return uint32_t(NOW / 1000);
+  return MILLIS();
 }
 
 } // namespace FEEDHOST

@@ -1,6 +1,9 @@
 // An in-process host for unit tests of a program's procedures: the program's input fed from a list
-// of key and mouse events on a virtual clock, and the screen captured as the program waits.
+// of events on the harness's timeline (runtime/headless/timeline.h), with the same pacing as a
+// script, and the screen captured at the snapshots.
 #pragma once
+
+#include "runtime/headless/script.h"
 
 #include <cstdint>
 #include <functional>
@@ -8,16 +11,16 @@
 
 namespace FEEDHOST {
 
-// Thrown by a poll once the program has polled a virtual second without taking an event: the
-// procedure under test was still waiting for input it was not given, or would not take.
+// Thrown by a poll once the events are used up and the program has polled a virtual second
+// since: the procedure under test was still waiting for input it was not given.
 struct STARVED {};
 
-// One input event, or a capture of the screen as the program waits after the event before it.
-struct EVENT {
-  enum { KEY, MOVE, BUTTONS, SNAP } KIND;
-  int A = 0, B = 0;
+// One command of the timeline: an input event, a capture of the screen, a wait, a disk or printer
+// change.
+using EVENT = PC::HEADLESS::CMD;
+struct EVENTS : std::vector<EVENT> {
+  using std::vector<EVENT>::vector;
 };
-using EVENTS = std::vector<EVENT>;
 // A key press (a printable character as itself, or PC::HOST::HK_...), N times.
 EVENTS KEYS(int hostkey, int n = 1);
 // The pointer to screen pixel (X, Y): the driver then reports (2X, Y).
@@ -26,14 +29,20 @@ EVENTS MOVE(int x, int y);
 EVENTS PRESS(int buttons);
 EVENTS RELEASE(int buttons);
 EVENTS CLICK(int buttons);
+// The screen once the program has answered the event before (or as a timed wait starts).
 EVENTS SNAP();
+// The events after it come MS virtual milliseconds later.
+EVENTS WAIT(int ms);
+// The drive becomes write-protected, empty, and back (as the script's disk command); the printer
+// goes offline and back.
+EVENTS DISK(const char *what);
+EVENTS PRINTER(bool offline);
 EVENTS operator+(EVENTS a, const EVENTS &b);
 
-// The program's input from now on. Each event is taken at a poll once the program has had SETTLEUS
-// virtual microseconds of polling to answer the event before; a key also waits until the keyboard
-// buffer is empty. ONPOLL, when given, is called at every poll with the virtual time in ms.
-void FEED(const EVENTS &events, std::function<void(double)> onpoll = nullptr,
-          uint64_t settleus = 2000);
+// The program's input from now on, on the virtual clock as it stands. ONPOLL, when given, is
+// called at every poll with the virtual time in ms.
+void FEED(const EVENTS &events, std::function<void(double)> onpoll = nullptr);
+// The events and commands not yet delivered.
 int EVENTSLEFT();
 // The screens captured at the SNAP events so far, as colour numbers (320 x 200).
 const std::vector<std::vector<uint8_t>> &SNAPS();
