@@ -97,14 +97,7 @@ TEST_F(VsLoaders, TextAskedForAgainInOtherLettersIsNotReadAgain) {
 }
 
 TEST_F(VsLoaders, LoadersWaitWithTheDiskMessageUntilTheDiskIsBack) {
-  PC::HOST::DISKFAULT = PC::IO_NOTREADY;
-  bool mended = false;
-  FEED(SNAP() + KEYS(HK_ENTER), [&](double) {
-    if (!mended && SNAPS().size() == 1) {
-      PC::HOST::DISKFAULT = 0;
-      mended = true;
-    }
-  });
+  FEED(FEEDHOST::DISK("eject") + SNAP() + FEEDHOST::DISK("insert") + KEYS(HK_ENTER));
   EXPECT_TRUE(RUNS([] { LOADZONES("VSZones.TXT"); }));
   EXPECT_EQ(NUMZONES, 3);
   ASSERT_EQ(SNAPS().size(), 1u);

@@ -18,6 +18,12 @@ protected:
   }
 };
 
+// The screen once the program has typed what it types in answer to the event before: questions,
+// verdicts and boxes come a character every 39 ms.
+EVENTS TYPED() {
+  return FEEDHOST::WAIT(4000) + SNAP();
+}
+
 // The characters of question Q's four lines in the fixture case.
 int TYPED(int q) {
   return (q == 0 ? 38 : q == 6 ? 18 : 10) + 20 + 8;
@@ -44,7 +50,7 @@ bool BOXLINE(const SCREENSHOT &s, int y, const std::string &text) {
 }
 
 TEST_F(VsQuestions, AQuestionIsTypedIntoTheBoxWithItsPromptsUnderTheList) {
-  FEED(SNAP() + KEYS(HK_ESC));
+  FEED(TYPED() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS(DOQUEST));
   EXPECT_EQ(NEXT, INTRO);
   const SCREENSHOT &s = SNAPS().at(0);
@@ -67,7 +73,9 @@ TEST_F(VsQuestions, AQuestionIsTypedIntoTheBoxWithItsPromptsUnderTheList) {
 // question; later answers only the second pause. Each character takes 39 ms.
 TEST_F(VsQuestions, PausesAfterTheFirstAndLaterAnswers) {
   std::vector<double> polls;
-  FEED(KEYS('A') + KEYS('A') + SNAP() + KEYS(HK_ESC), [&](double t) { polls.push_back(t); });
+  // The snapshot once the third question is typed.
+  FEED(KEYS('A') + KEYS('A') + FEEDHOST::WAIT(1500 + 39 * TYPED(2)) + SNAP() + KEYS(HK_ESC),
+       [&](double t) { polls.push_back(t); });
   EXPECT_TRUE(RUNS(DOQUEST));
   std::vector<double> gaps;
   for (size_t i = 1; i < polls.size(); i++)
@@ -86,7 +94,7 @@ TEST_F(VsQuestions, PausesAfterTheFirstAndLaterAnswers) {
 
 TEST_F(VsQuestions, OnlyAnswerKeysAnswerAndLowerCaseWorks) {
   // F7 sends the scan code of A.
-  FEED(KEYS('x') + KEYS('D') + KEYS('1') + KEYS(HK_F1 + 6) + KEYS(HK_DOWN) + KEYS('c') + SNAP() +
+  FEED(KEYS('x') + KEYS('D') + KEYS('1') + KEYS(HK_F1 + 6) + KEYS(HK_DOWN) + KEYS('c') + TYPED() +
        KEYS(HK_ESC));
   EXPECT_TRUE(RUNS(DOQUEST));
   EXPECT_EQ(QANSWRS[0], 2);
@@ -108,7 +116,7 @@ TEST_F(VsQuestions, LeavingKeepsTheAnswersAndComingBackGoesOn) {
     EXPECT_EQ(NEXT, c.next) << c.key;
   }
   NEXT = QUEST;
-  FEED(SNAP() + KEYS(HK_ESC));
+  FEED(TYPED() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS(DOQUEST));
   const SCREENSHOT &s = SNAPS().at(0);
   EXPECT_TRUE(TAB(s, "QUESTION  #3"));
@@ -121,8 +129,8 @@ TEST_F(VsQuestions, LeavingKeepsTheAnswersAndComingBackGoesOn) {
 TEST_F(VsQuestions, AWrongDeductionIsChangedAndTheSixAreThenFoundCorrect) {
   ANSWERS({0, 0, 1, 0, 0});
   FQ = false;
-  FEED(KEYS('A') + SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_DOWN) +
-       KEYS('9') + KEYS('3') + SNAP() + KEYS('A') + SNAP() + KEYS(HK_ENTER) + SNAP() +
+  FEED(KEYS('A') + TYPED() + KEYS(HK_ENTER) + TYPED() + KEYS(HK_ENTER) + TYPED() + KEYS(HK_DOWN) +
+       KEYS('9') + KEYS('3') + TYPED() + KEYS('A') + TYPED() + KEYS(HK_ENTER) + TYPED() +
        KEYS(HK_ESC));
   EXPECT_TRUE(RUNS(DOQUEST));
   ASSERT_EQ(SNAPS().size(), 6u);
@@ -159,7 +167,7 @@ TEST_F(VsQuestions, TheChangeMessageLetsThePupilLeave) {
   EXPECT_EQ(QANSWRS[0], 1);
   // Coming back judges the six again.
   NEXT = QUEST;
-  FEED(SNAP() + KEYS(HK_ENTER, 2) + KEYS(HK_ESC));
+  FEED(TYPED() + KEYS(HK_ENTER, 2) + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS(DOQUEST));
   EXPECT_TRUE(BOXROW(SNAPS().at(0), 16, 20, "According to my circuits, at least"));
 }
@@ -168,7 +176,7 @@ TEST_F(VsQuestions, TheDeductionsAreAnnouncedOncePerRun) {
   ANSWERS({0, 0, 0, 0, 0, 0});
   FQ = false;
   DAC = true;
-  FEED(SNAP() + KEYS(HK_ESC));
+  FEED(TYPED() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS(DOQUEST));
   EXPECT_TRUE(TAB(SNAPS().at(0), "FINAL QUESTION"));
 }
@@ -184,7 +192,7 @@ protected:
 };
 
 TEST_F(VsFinal, AWrongFinalAnswerIsAskedAgain) {
-  FEED(KEYS('B') + SNAP() + KEYS('Y') + SNAP() + KEYS(HK_ESC));
+  FEED(KEYS('B') + TYPED() + KEYS('Y') + TYPED() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS(DOQUEST));
   ASSERT_EQ(SNAPS().size(), 2u);
   const SCREENSHOT &no = SNAPS()[0], &again = SNAPS()[1];
@@ -200,7 +208,7 @@ TEST_F(VsFinal, AWrongFinalAnswerIsAskedAgain) {
 
 // N to trying again and N to quitting is trying again, not a question 255.
 TEST_F(VsFinal, NoToTryingAgainAndNoToQuittingAsksTheFinalQuestionAgain) {
-  FEED(KEYS('B') + KEYS('N') + SNAP() + KEYS('N') + SNAP() + KEYS(HK_ESC));
+  FEED(KEYS('B') + KEYS('N') + TYPED() + KEYS('N') + TYPED() + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS(DOQUEST));
   ASSERT_EQ(SNAPS().size(), 2u);
   EXPECT_TRUE(CENTRED(SNAPS()[0], 23, "Are you sure you want to quit? Y/N", 15));
@@ -212,8 +220,8 @@ TEST_F(VsFinal, NoToTryingAgainAndNoToQuittingAsksTheFinalQuestionAgain) {
 }
 
 TEST_F(VsFinal, SolvedAtTheFirstTryEndsWithTheFirstEnding) {
-  FEED(KEYS('A') + SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS('n') + SNAP() + KEYS(HK_ENTER) + SNAP() +
-       KEYS(HK_ENTER));
+  FEED(KEYS('A') + TYPED() + KEYS(HK_ENTER) + TYPED() + KEYS('n') + TYPED() + KEYS(HK_ENTER) +
+       TYPED() + KEYS(HK_ENTER));
   EXPECT_TRUE(RUNS(DOQUEST));
   EXPECT_EQ(NEXT, DONE);
   EXPECT_EQ(EVENTSLEFT(), 0);
@@ -236,7 +244,7 @@ TEST_F(VsFinal, SolvedAtTheFirstTryEndsWithTheFirstEnding) {
 }
 
 TEST_F(VsFinal, SolvedAfterAWrongFinalAnswerEndsWithTheSecondEnding) {
-  FEED(KEYS('C') + KEYS('Y') + KEYS('A') + KEYS(HK_ENTER) + KEYS('N') + SNAP() + KEYS(HK_ENTER) +
+  FEED(KEYS('C') + KEYS('Y') + KEYS('A') + KEYS(HK_ENTER) + KEYS('N') + TYPED() + KEYS(HK_ENTER) +
        KEYS(HK_ENTER));
   EXPECT_TRUE(RUNS(DOQUEST));
   EXPECT_EQ(NEXT, DONE);
@@ -246,8 +254,8 @@ TEST_F(VsFinal, SolvedAfterAWrongFinalAnswerEndsWithTheSecondEnding) {
 // Each page clears the box first, so no tail of the longer first question stays on the second.
 TEST_F(VsFinal, ComparePagesShowEachQuestionBesideItsExplanation) {
   EVENTS e = KEYS('A') + KEYS(HK_ENTER) + KEYS('Y');
-  for (int q = 0; q < 7; q++) e = e + SNAP() + KEYS(HK_ENTER);
-  FEED(e + SNAP() + KEYS(HK_ENTER, 2));
+  for (int q = 0; q < 7; q++) e = e + TYPED() + KEYS(HK_ENTER);
+  FEED(e + TYPED() + KEYS(HK_ENTER, 2));
   EXPECT_TRUE(RUNS(DOQUEST));
   EXPECT_EQ(NEXT, DONE);
   ASSERT_EQ(SNAPS().size(), 8u);
@@ -277,7 +285,7 @@ TEST_F(VsFinal, ALongCompareFileLeavesTheQuestionsAlone) {
   }
   WRITETEXT("VSCmpr.TXT", lines);
   EVENTS e = KEYS('A') + KEYS(HK_ENTER) + KEYS('Y');
-  for (int q = 0; q < 7; q++) e = e + SNAP() + KEYS(HK_ENTER);
+  for (int q = 0; q < 7; q++) e = e + TYPED() + KEYS(HK_ENTER);
   FEED(e + KEYS(HK_ENTER, 2));
   EXPECT_TRUE(RUNS(DOQUEST));
   ASSERT_EQ(SNAPS().size(), 7u);
@@ -292,7 +300,7 @@ TEST_F(VsFinal, ALongCompareFileLeavesTheQuestionsAlone) {
 
 TEST_F(VsFinal, AnEndingsLastHeaderWithNothingAfterItShowsNoPage) {
   WRITETEXT("VSEnd1.Txt", {"*", "Page one.", "*", "Page two.", "*"});
-  FEED(KEYS('A') + KEYS(HK_ENTER) + KEYS('N') + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER));
+  FEED(KEYS('A') + KEYS(HK_ENTER) + KEYS('N') + KEYS(HK_ENTER) + TYPED() + KEYS(HK_ENTER));
   EXPECT_TRUE(RUNS(DOQUEST));
   EXPECT_EQ(NEXT, DONE);
   EXPECT_EQ(EVENTSLEFT(), 0);
