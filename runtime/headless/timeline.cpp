@@ -1,6 +1,7 @@
 #include "runtime/headless/timeline.h"
 
 #include "runtime/bioskeys.h"
+#include "runtime/dosfile.h"
 #include "runtime/host.h"
 
 #include <algorithm>
@@ -50,14 +51,14 @@ void ACT(const CMD &c, uint64_t at) {
     for (int i = 0; i < c.COUNT && i < 16; i++) HOST::PRESSKEY(c.A);
     break;
   case C_NUMLOCK:
-    SETTOGGLES(uint8_t(c.A ? TOGGLES() | 32 : TOGGLES() & ~32));
+    SETTOGGLES(uint8_t(c.A ? TOGGLES() | TOGGLE_NUMLOCK : TOGGLES() & ~TOGGLE_NUMLOCK));
     break;
   case C_DISK:
     if (c.A <= 1)
       PROTECTED = c.A == 1;
     else
       EJECTED = c.A == 2;
-    HOST::DISKFAULT = EJECTED ? 152 : PROTECTED ? 150 : 0;
+    HOST::DISKFAULT = EJECTED ? IO_NOTREADY : PROTECTED ? IO_WRITEPROTECTED : 0;
     break;
   case C_PRINTER:
     HOST::PRINTEROFFLINE = c.A != 0;
@@ -145,8 +146,8 @@ void BEGIN(const std::vector<CMD> &commands, const FRONTEND &frontend) {
   RESUMEAT = NOW;
   KEYWAITING = NEVER;
   USEDUP = NEVER;
-  PROTECTED = HOST::DISKFAULT == 150;
-  EJECTED = HOST::DISKFAULT == 152;
+  PROTECTED = HOST::DISKFAULT == IO_WRITEPROTECTED;
+  EJECTED = HOST::DISKFAULT == IO_NOTREADY;
   // The commands before the first input event, snap or wait act before the program starts.
   for (; NEXT < CMDS.size() && !ISINPUT(CMDS[NEXT]); NEXT++) {
     if (CMDS[NEXT].KIND == C_SNAP || CMDS[NEXT].KIND == C_WAIT) break;

@@ -147,6 +147,10 @@ std::string START(bool sound) {
          KEY("ENTER") + KEY("Y");
 }
 
+// Questions, verdicts and boxes are typed a character every 39 ms: a snapshot of them waits until
+// the typing is done.
+const std::string AFTERTYPING = "wait 4000\n";
+
 bool ROWIS(const IMAGE &s, int x, int y, const std::string &text, int fg) {
   int cells = (320 - x) / 8;
   return TEXTAT(s, x, y, cells, fg, 0) == text + std::string(size_t(cells) - text.size(), ' ');
@@ -178,9 +182,10 @@ TEST(VsKeyboard, TheWholeRoadWithSoundEndsAtTheFirstEnding) {
   std::string look = GO(x, y, ZONEPOINT(0));
   std::string s = "snap title\n" + START(true) + "snap story\n" + KEY("ENTER x3") + "snap last\n" +
                   KEY("P") + "snap scene\n" + look + KEY("ENTER") + "snap clue\n" + KEY("ENTER") +
-                  KEY("Q") + "snap question\n" + SIXRIGHT() + "snap final\n" + KEY(RIGHTKEY(6)) +
-                  "snap solved\n" + KEY("ENTER") + KEY("Y") + "snap compare1\n" + KEY("ENTER x7") +
-                  "snap ending\n" + KEY("ENTER x" + std::to_string(PAGES(end1)));
+                  KEY("Q") + AFTERTYPING + "snap question\n" + SIXRIGHT() + AFTERTYPING +
+                  "snap final\n" + KEY(RIGHTKEY(6)) + AFTERTYPING + "snap solved\n" + KEY("ENTER") +
+                  KEY("Y") + "snap compare1\n" + KEY("ENTER x7") + "snap ending\n" +
+                  KEY("ENTER x" + std::to_string(PAGES(end1)));
   GAME g = PLAY(s);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   std::vector<std::string> info = DISKLINES("VSInfo.TXT"), story = DISKLINES("VSStory.TXT"),
@@ -230,9 +235,10 @@ TEST(VsKeyboard, WithoutSoundTheSpeakerStaysSilent) {
 
 TEST(VsKeyboard, AWrongFinalAnswerLeadsToTheSecondEnding) {
   std::vector<std::string> end2 = DISKLINES("VSEnd2.Txt");
-  GAME g = PLAY(START(false) + KEY("Q") + SIXRIGHT() + KEY(WRONGKEY(6)) + "snap wrong\n" +
-                KEY("Y") + "snap again\n" + KEY(RIGHTKEY(6)) + KEY("ENTER") + KEY("N") +
-                "snap ending\n" + KEY("ENTER x" + std::to_string(PAGES(end2))));
+  GAME g =
+      PLAY(START(false) + KEY("Q") + SIXRIGHT() + KEY(WRONGKEY(6)) + AFTERTYPING + "snap wrong\n" +
+           KEY("Y") + AFTERTYPING + "snap again\n" + KEY(RIGHTKEY(6)) + KEY("ENTER") + KEY("N") +
+           "snap ending\n" + KEY("ENTER x" + std::to_string(PAGES(end2))));
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   EXPECT_TRUE(TEXTAT(g.SNAP("wrong"), 16, 20, 31, 15, 0) == "That is not the correct answer.");
   EXPECT_TRUE(CENTRED(g.SNAP("again"), 2, "FINAL QUESTION", 0, 15));
@@ -242,9 +248,9 @@ TEST(VsKeyboard, AWrongFinalAnswerLeadsToTheSecondEnding) {
 TEST(VsKeyboard, OneWrongDeductionIsChangedThenTheCaseIsSolved) {
   std::string s = START(false) + KEY("Q") + KEY(WRONGKEY(0));
   for (int q = 1; q < 6; q++) s += KEY(RIGHTKEY(q));
-  s += "snap wrong\n" + KEY("ENTER x2") + KEY("1") + "snap again\n" + KEY(RIGHTKEY(0)) +
-       "snap good\n" + KEY("ENTER") + KEY(RIGHTKEY(6)) + KEY("ENTER") + KEY("N") +
-       KEY("ENTER x" + std::to_string(PAGES(DISKLINES("VSEnd1.Txt"))));
+  s += AFTERTYPING + "snap wrong\n" + KEY("ENTER x2") + KEY("1") + AFTERTYPING + "snap again\n" +
+       KEY(RIGHTKEY(0)) + AFTERTYPING + "snap good\n" + KEY("ENTER") + KEY(RIGHTKEY(6)) +
+       KEY("ENTER") + KEY("N") + KEY("ENTER x" + std::to_string(PAGES(DISKLINES("VSEnd1.Txt"))));
   GAME g = PLAY(s);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   EXPECT_EQ(TEXTAT(g.SNAP("wrong"), 16, 20, 34, 15, 0), "According to my circuits, at least");
@@ -258,9 +264,9 @@ TEST(VsKeyboard, TheStoryKeys) {
   std::vector<std::string> story = DISKLINES("VSStory.TXT");
   GAME g = PLAY(START(false) + "snap first\n" + KEY("DOWN") + KEY("PGDN") + KEY("DEL") +
                 "snap still\n" + KEY("ENTER x3") + "snap last\n" + KEY("ENTER") + "snap stays\n" +
-                KEY("ESC") + "snap intro\n" + KEY("DOWN") + KEY("ENTER") + "snap again\n" +
-                KEY("q") + "snap quest\n" + KEY("s") + KEY("p") + "snap scene\n" + KEY("s") +
-                KEY("ESC") + KEY("ESC") + KEY("Y"));
+                KEY("ESC") + "snap intro\n" + KEY("DOWN") + KEY("ENTER") + AFTERTYPING +
+                "snap again\n" + KEY("q") + "snap quest\n" + KEY("s") + KEY("p") + "snap scene\n" +
+                KEY("s") + KEY("ESC") + KEY("ESC") + KEY("Y"));
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   EXPECT_EQ(HARNESS::READPGM(g.RUN.DIR + "/first.pgm"), g.SNAP("still"));
   EXPECT_EQ(g.SNAP("last"), g.SNAP("stays"));
@@ -287,7 +293,7 @@ TEST(VsKeyboard, TheQuitQuestions) {
            KEY("Y"),
        0},
       {"a wrong final answer, N and N asks it again",
-       START(false) + KEY("Q") + SIXRIGHT() + KEY(WRONGKEY(6)) + KEY("N") + KEY("N") +
+       START(false) + KEY("Q") + SIXRIGHT() + KEY(WRONGKEY(6)) + KEY("N") + KEY("N") + AFTERTYPING +
            "snap again\n",
        124},
   };

@@ -1,5 +1,8 @@
 #include "harness.h"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,9 +17,37 @@ namespace HARNESS {
 
 static int counter = 0;
 
+// The work folders are named NAME-PID[-N]. Those of test processes that ended over a minute ago
+// are removed by the next process: the last run's folders stay to be looked at, and the copies of
+// the disk do not pile up.
+static void REMOVEENDEDRUNS(const std::string &base) {
+  std::error_code ec;
+  for (auto &e : fs::directory_iterator(base, ec)) {
+    std::string n = e.path().filename().string();
+    std::vector<std::string> parts;
+    for (size_t a = 0, b; a <= n.size(); a = b + 1) {
+      b = n.find('-', a);
+      if (b == std::string::npos) b = n.size();
+      parts.push_back(n.substr(a, b - a));
+    }
+    auto number = [](const std::string &p) {
+      return !p.empty() && p.size() < 10 && p.find_first_not_of("0123456789") == std::string::npos;
+    };
+    size_t k = parts.size();
+    if (k < 2 || !number(parts[k - 1])) continue;
+    const std::string &pid = k >= 3 && number(parts[k - 2]) ? parts[k - 2] : parts[k - 1];
+    auto age = fs::file_time_type::clock::now() - fs::last_write_time(e.path(), ec);
+    if (ec || age < std::chrono::minutes(1)) continue;
+    if (kill(pid_t(std::stol(pid)), 0) != 0 && errno == ESRCH) fs::remove_all(e.path(), ec);
+  }
+}
+
 std::string FRESHDISK(const std::string &name) {
   std::string base = std::string(QB_BINARY_DIR) + "/testruns";
   fs::create_directories(base);
+  static bool cleaned = false;
+  if (!cleaned) REMOVEENDEDRUNS(base);
+  cleaned = true;
   std::string dir = base + "/" + (name.empty() ? "run" : name) + "-" + std::to_string(getpid()) +
                     "-" + std::to_string(counter++);
   fs::remove_all(dir);
