@@ -34,7 +34,7 @@ void SETPIXEL(std::vector<uint8_t> &planes, int x, int y, int c) {
 std::vector<uint8_t> PICTURE(int n) {
   std::vector<uint8_t> planes(32000, 0);
   for (int x = 0; x < 320; x++) {
-    for (int y = 10; y < 82; y++) SETPIXEL(planes, x, y, n == 4 ? 8 : 1);
+    for (int y = 10; y < 82; y++) SETPIXEL(planes, x, y, 8);
     SETPIXEL(planes, x, 82, 7);
   }
   for (int x = 0; x < 8 * n; x++)

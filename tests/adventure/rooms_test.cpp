@@ -1,0 +1,193 @@
+// The walking man along the exit grid, the jump and the trap, a robot's room, and what a room
+// shows of its texts in each version and state.
+#include "aruxtest.h"
+
+#include "graphics/minigrx.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace ARUXTEST;
+using namespace ARUX;
+
+struct MOVE {
+  const char *NAME;
+  int GY, GX, X, MD;
+  const char *KEYS; // J jump, C climb, W walk, L and R turn
+  bool LEAVES;      // MOVEMAN returns (else he is still in the room when the keys run out)
+  int TOGY, TOGX, TOX;
+};
+
+const MOVE MOVES[] = {
+    {"a way down from the start", 1, 2, 24, 0, "W", true, 2, 2, 24},
+    {"a right door", 2, 3, 24, 0, "W", true, 2, 4, 16},
+    {"a left door", 2, 3, 200, 1, "W", true, 2, 2, 280},
+    {"no left door holds him", 1, 1, 40, 1, "W", false, 1, 1, 16},
+    {"no right door holds him", 1, 3, 200, 0, "W", false, 1, 3, 280},
+    {"a way down walking left", 2, 4, 280, 1, "W", true, 3, 4, 24},
+    {"a climb", 2, 2, 24, 0, "CW", true, 1, 2, 196},
+    {"a climb from the foot of the stairs", 2, 2, 64, 0, "C", true, 1, 2, 196},
+    {"C without a way up", 2, 3, 24, 0, "CW", true, 2, 4, 16},
+    {"the trap", 4, 2, 24, 0, "W", true, 4, 2, -104},
+    {"a jump over the trap", 4, 2, 84, 0, "J", false, 4, 2, 188},
+    {"a jump over a way down", 5, 4, 196, 1, "J", false, 5, 4, 92},
+    {"a jump that lands in a way down", 3, 2, 40, 0, "J", true, 4, 2, 24},
+    {"a jump stopped by a door", 2, 3, 260, 0, "J", true, 2, 4, 16},
+    {"a jump stopped by a wall", 1, 3, 260, 0, "J", false, 1, 3, 280},
+    {"turning back", 2, 3, 100, 0, "LW", true, 2, 2, 280},
+};
+
+TEST_F(ADVENTURE, TheManGoesAlongTheExitGrid) {
+  for (auto &m : MOVES) {
+    SetUp();
+    PLACE(m.GY, m.GX, m.X, m.MD);
+    EVENTS e;
+    for (const char *k = m.KEYS; *k; k++) e = e + KEYS(*k);
+    FEED(e);
+    EXPECT_EQ(RUNS(MOVEMAN), m.LEAVES) << m.NAME;
+    EXPECT_EQ(GY, m.TOGY) << m.NAME;
+    EXPECT_EQ(GX, m.TOGX) << m.NAME;
+    EXPECT_EQ(MX, m.TOX) << m.NAME;
+    EXPECT_EQ(MY, 50) << m.NAME;
+  }
+}
+
+TEST_F(ADVENTURE, GoingDownTurnsHimLeftAndClimbingRight) {
+  PLACE(1, 2, 24, 0);
+  FEED(KEYS('W'));
+  MOVEMAN();
+  EXPECT_EQ(MD, 1);
+  PLACE(2, 2, 24, 1);
+  FEED(KEYS('C') + KEYS('R') + KEYS('W'));
+  MOVEMAN();
+  EXPECT_EQ(MD, 0);
+}
+
+TEST_F(ADVENTURE, InARobotsRoomEveryMoveEndsTheLoop) {
+  const int moves[] = {'W', 'Z', 'S', 'J', 'C', 'T', 'L', 'R', HK_LEFT, HK_RIGHT};
+  for (int k : moves) {
+    PLACE(3, 1, 200, 1);
+    FEED(KEYS(k));
+    EXPECT_TRUE(RUNS(MOVEMAN)) << k;
+    EXPECT_EQ(MX, 200);
+    EXPECT_EQ(GX, 1);
+  }
+  // Help, the inventory and the quit question leave him standing there.
+  PLACE(3, 1, 200, 1);
+  FEED(KEYS('?') + KEYS(HK_ENTER) + KEYS('I') + KEYS(HK_ENTER) + KEYS(HK_ESC) + KEYS('N') +
+       KEYS(HK_ENTER));
+  EXPECT_FALSE(RUNS(MOVEMAN));
+  EXPECT_EQ(FEEDHOST::EVENTSLEFT(), 0);
+}
+
+// The section list of a room, read back from the rows it is shown on.
+std::vector<std::string> SECTION(const std::string &file, const std::string &header) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '*') {
+      if (inside) break;
+      inside = line == header;
+      continue;
+    }
+    if (inside) lines.push_back(ARUX::FIX(line).str());
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+struct ROOMTEXT {
+  const char *NAME;
+  int GY, GX, VERSION;
+  bool ROBOTOFF, ITEMTAKEN;
+  std::vector<std::string> SECTIONS; // as shown, in order, in the file of the room
+};
+
+const ROOMTEXT ROOMTEXTS[] = {
+    {"the guarded computer of version 1", 4, 5, 1, false, false, {"*500", "*501"}},
+    {"the computer of version 1", 4, 5, 1, true, false, {"*99.2"}},
+    {"a robot's room", 4, 5, 0, false, false, {"*16"}},
+    {"a robot switched off", 4, 5, 0, true, false, {"*90.2"}},
+    {"the flowers in version 1", 6, 2, 1, false, false, {"*20", "*20.1"}},
+    {"the flowers in version 2", 6, 2, 2, false, false, {"*20"}},
+    {"the computer of version 0", 6, 2, 0, false, false, {"*99.1"}},
+    {"the back door in version 3", 7, 4, 3, false, false, {"*25.1"}},
+    {"the back door in version 2", 7, 4, 2, false, false, {"*25"}},
+    {"a room with its item", 2, 1, 0, false, false, {"*4", "*4.1"}},
+    {"a room whose item was taken", 2, 1, 0, false, true, {"*4"}},
+};
+
+TEST_F(ADVENTURE, ARoomShowsTheTextsOfItsState) {
+  for (auto &r : ROOMTEXTS) {
+    SetUp();
+    VER = int16_t(r.VERSION);
+    PLACE(r.GY, r.GX, 24);
+    if (r.ROBOTOFF) ROBOGRID[r.GY][r.GX] = 0;
+    if (r.ITEMTAKEN) TAKEGRID[r.GY][r.GX] = 0;
+    EVENTS e;
+    for (size_t i = 1; i < r.SECTIONS.size(); i++) e = e + SNAP() + KEYS(HK_ENTER);
+    FEED(e);
+    SHOWROOM();
+    std::vector<IMAGE> shown = SNAPS();
+    shown.push_back(TESTSCREEN::SCREEN());
+    ASSERT_EQ(shown.size(), r.SECTIONS.size()) << r.NAME;
+    std::string file = GGTT().str();
+    int sy = (EXITGRID[r.GY][r.GX] & WAYDOWN) ? 100 : 92;
+    for (size_t i = 0; i < shown.size(); i++)
+      EXPECT_EQ(ROWS(shown[i], sy, 8, 15, sy == 100 ? 11 : 12), SECTION(file, r.SECTIONS[i]))
+          << r.NAME << " " << r.SECTIONS[i];
+    EXPECT_TRUE(SHOWS(shown.back(), "Type a command. Use ? for Help.", 9)) << r.NAME;
+  }
+}
+
+TEST_F(ADVENTURE, ARoomDrawsItsComputerThingAndRobotAtTheirPlaces) {
+  VER = 1;
+  PLACE(4, 5, 24);
+  FEED(KEYS(HK_ENTER));
+  SHOWROOM();
+  IMAGE s = TESTSCREEN::SCREEN();
+  EXPECT_EQ(TESTSCREEN::PIXEL(s, 236, 32), 0); // the computer's frame
+  EXPECT_EQ(TESTSCREEN::PIXEL(s, 235, 32), 8);
+  EXPECT_EQ(TESTSCREEN::PIXEL(s, 136, 41), 0); // the robot, centred, its feet on row 80
+  EXPECT_EQ(TESTSCREEN::PIXEL(s, 136, 40), 8);
+  EXPECT_EQ(TESTSCREEN::PIXEL(s, 183, 80), 0);
+  PLACE(4, 4, 24);
+  FEED(KEYS(HK_ENTER));
+  SHOWROOM();
+  EXPECT_EQ(TESTSCREEN::PIXEL(4, 71), 0); // the shoe
+  EXPECT_EQ(TESTSCREEN::PIXEL(4, 70), 8);
+}
+
+// A quit question turned down between two sections puts the screen back as it was; the man is
+// then taken away, leaving the picture whole.
+TEST_F(ADVENTURE, NoBetweenTwoSectionsLeavesThePictureWhole) {
+  VER = 1;
+  PLACE(6, 2, 100);
+  FEED({});
+  LOADGRAPHIC(GGLT(), 0, false);
+  IMAGE picture = TESTSCREEN::SCREEN();
+  FEED(SNAP() + KEYS(HK_ESC) + KEYS('N') + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER));
+  SHOWROOM();
+  ASSERT_EQ(SNAPS().size(), 2u);
+  EXPECT_EQ(TESTSCREEN::DIFFERENCE(SNAPS()[1], SNAPS()[0]), "");
+  IMAGE after = TESTSCREEN::SCREEN();
+  for (int y = 0; y < 91; y++)
+    for (int x = 0; x < 320; x++)
+      ASSERT_EQ(TESTSCREEN::PIXEL(after, x, y), TESTSCREEN::PIXEL(picture, x, y)) << x << "," << y;
+}
+
+TEST_F(ADVENTURE, OnACgaDisplayTheBooksKeepTheirDarkGrey) {
+  PC::HOST::OPT.EGA = false;
+  INITIALIZE();
+  LOADGRAPHIC("RUX04.PAK", 0, false);
+  EXPECT_EQ(TESTSCREEN::PIXEL(300, 40), 0);
+  EXPECT_EQ(MINIGRX::CGATRANSFER[8], 2);
+  LOADGRAPHIC("RUX13.PAK", 0, false);
+  EXPECT_EQ(TESTSCREEN::PIXEL(300, 40), 2);
+}
+
+} // namespace
