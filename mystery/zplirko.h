@@ -3,6 +3,7 @@
 // deductions and a final one solve the case. The program ends with exit code 0, in text mode.
 #pragma once
 
+#include "input/keyboard.h"
 #include "runtime/dosfile.h"
 #include "runtime/pstring.h"
 
@@ -65,18 +66,19 @@ extern int16_t NUMZONES;
 extern PC::STR40 CLUES[MAXCLUES][3];
 extern int16_t NUMCLUES;
 
-// The key codes the program reads.
-constexpr char KENTER = 13;
-constexpr char KESC = 27;
-constexpr char KEXTENDED = char(255);
-constexpr char KHOME = char(199);
-constexpr char KUP = char(200);
-constexpr char KPGUP = char(201);
-constexpr char KLEFT = char(203);
-constexpr char KRIGHT = char(205);
-constexpr char KEND = char(207);
-constexpr char KDOWN = char(208);
-constexpr char KPGDN = char(209);
+// The key codes the program reads (KEYBOARD's); 255 is also what a plain read makes of an
+// extended key.
+using KEYBOARD::KDOWN;
+using KEYBOARD::KEND;
+using KEYBOARD::KENTER;
+using KEYBOARD::KESC;
+using KEYBOARD::KHOME;
+using KEYBOARD::KLEFT;
+using KEYBOARD::KPGDN;
+using KEYBOARD::KPGUP;
+using KEYBOARD::KRIGHT;
+using KEYBOARD::KUP;
+constexpr char KEXTENDED = KEYBOARD::KNONE;
 
 // Start-up, the state loop and the ways out.
 [[noreturn]] void MAINBLOCK();
