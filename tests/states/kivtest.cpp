@@ -1,0 +1,68 @@
+#include "kivtest.h"
+
+#include "graphics/minigrx.h"
+#include "harness.h"
+#include "suite/qbunit.h"
+
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+namespace KIVTEST {
+
+EVENTS TYPE(const std::string &text) {
+  EVENTS e;
+  for (char c : text) e = e + KEYS(static_cast<unsigned char>(c));
+  return e;
+}
+
+std::vector<uint8_t> SCREEN() {
+  std::vector<uint8_t> s(320 * 200);
+  PC::HOST::FRAMEINDICES(s.data());
+  return s;
+}
+
+int PIXEL(const std::vector<uint8_t> &screen, int x, int y) {
+  return screen[size_t(y) * 320 + size_t(x)];
+}
+
+std::string TEXTAT(const std::vector<uint8_t> &screen, int x, int y, int cells, int fg, int bg) {
+  return HARNESS::READCELLS(screen, x, y, cells, fg, bg, MINIGRX::FONT);
+}
+
+bool CENTRED(const std::vector<uint8_t> &screen, int y, const std::string &text, int fg) {
+  int n = int(text.size());
+  return TEXTAT(screen, (160 - 4 * n) & ~7, y, n, fg) == text;
+}
+
+void WRITETEXT(const std::string &name, const std::vector<std::string> &lines) {
+  std::ofstream f(name, std::ios::binary);
+  for (auto &l : lines) f << l << "\r\n";
+}
+
+std::vector<int> FOUND() {
+  KIV::NUME();
+  std::vector<int> f;
+  for (int n = 1; n <= 150; n++)
+    if (KIV::ELIST[n - 1]) f.push_back(n);
+  return f;
+}
+
+void KIVFIXTURE::SetUp() {
+  static std::map<std::string, std::string> dirs;
+  std::string &dir = dirs[FOLDER()];
+  if (dir.empty()) dir = HARNESS::FRESHDISK(FOLDER());
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  FEED({});
+  PC::HOST::OPT.EGA = true;
+  PC::HOST::DISKFAULT = 0;
+  PC::HOST::PRINTEROFFLINE = false;
+  PC::HOST::OPT.PRINTER = "LPT1.PRN";
+  unlink("LPT1.PRN");
+  QBUNIT::START();
+  KIV::INITIALIZE();
+  KIV::KEY = 0;
+  KIV::S = 0;
+}
+
+} // namespace KIVTEST

@@ -1,0 +1,59 @@
+// Shared set-up of the states database's unit tests: the program's procedures run against a fed
+// keyboard on a virtual clock, in a work folder holding a copy of the disk.
+#pragma once
+
+#include "feed.h"
+#include "runtime/host.h"
+#include "states/kivad.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace KIVTEST {
+
+using PC::HOST::HK_DOWN;
+using PC::HOST::HK_ENTER;
+using PC::HOST::HK_ESC;
+using PC::HOST::HK_PGDN;
+using PC::HOST::HK_PGUP;
+using PC::HOST::HK_UP;
+
+using FEEDHOST::EVENTS;
+using FEEDHOST::FEED;
+using FEEDHOST::KEYS;
+using FEEDHOST::RUNS;
+using FEEDHOST::SNAP;
+using FEEDHOST::SNAPS;
+using FEEDHOST::operator+;
+
+// One key press for every character of TEXT.
+EVENTS TYPE(const std::string &text);
+
+// The screen as colour numbers (320 x 200) of the current mode.
+std::vector<uint8_t> SCREEN();
+int PIXEL(const std::vector<uint8_t> &screen, int x, int y);
+// The characters of CELLS cells from (x, y) in colour FG on BG (-1: any background).
+std::string TEXTAT(const std::vector<uint8_t> &screen, int x, int y, int cells, int fg,
+                   int bg = -1);
+// Whether TEXT is drawn centred at row Y in colour FG (EGA mode).
+bool CENTRED(const std::vector<uint8_t> &screen, int y, const std::string &text, int fg);
+
+// A text file in the work folder, its lines ended by CR LF.
+void WRITETEXT(const std::string &name, const std::vector<std::string> &lines);
+
+// The set of found entries (1-150) after NUME.
+std::vector<int> FOUND();
+
+// Each test starts in a work folder holding a copy of the disk, in EGA mode with the disk's font
+// and icons and the database's state as at start-up. FOLDER names a folder of its own, for tests
+// that write their own data files.
+class KIVFIXTURE : public ::testing::Test {
+protected:
+  void SetUp() override;
+  virtual std::string FOLDER() const { return "kiv-unit"; }
+};
+
+} // namespace KIVTEST
