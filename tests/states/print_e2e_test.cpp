@@ -1,0 +1,202 @@
+// Printing on the disk's own entries, compared byte for byte with the printed layout: one entry,
+// the list of found entries, the entries found and the whole database, with and without line
+// feeds; a printer that goes off line in the middle and comes back, ESC at the printer message,
+// and a printer file that cannot be written.
+#include "kivplay.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace KIVPLAY;
+
+// The lines of a text file of the disk.
+std::vector<std::string> DISKLINES(const std::string &name) {
+  std::vector<std::string> lines;
+  std::istringstream in(HARNESS::READFILE(std::string(QB_DISK_DIR) + "/" + name));
+  std::string l;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+std::string EOL(bool feeds) {
+  return feeds ? "\r\n\n" : "\r\n";
+}
+
+// Entry N as it prints: eight empty lines, then every line after the header without its bars,
+// centred lines in 40 columns, all 20 columns in and double spaced, then the form feed.
+std::string ENTRYPRINT(int n, bool feeds) {
+  static const char *files[6] = {"KIVPast1.TXT", "KIVPast2.TXT", "KIVPres1.TXT",
+                                 "KIVPres2.TXT", "KIVFun1.TXT",  "KIVFun2.TXT"};
+  std::vector<std::string> lines = DISKLINES(files[(n - 1) / 25]);
+  std::string header = "*" + std::to_string((n - 1) % 50 + 1);
+  size_t i = 0;
+  while (i < lines.size() && lines[i] != header) i++;
+  std::string out;
+  for (int k = 0; k < 8; k++) out += EOL(feeds);
+  for (i++; i < lines.size() && (lines[i].empty() || lines[i][0] != '*'); i++) {
+    std::string l;
+    for (char c : lines[i])
+      if (c != '|') l += c;
+    std::string pad;
+    if (!l.empty() && l[0] == '>') {
+      l.erase(0, 1);
+      int p = 20 - int(l.size()) / 2;
+      if (p > 0) pad.assign(size_t(p), ' ');
+    }
+    out += std::string(20, ' ') + pad + l + EOL(feeds) + EOL(feeds);
+  }
+  return out + "\f";
+}
+
+std::string ENTRIESPRINT(const std::vector<int> &entries, bool feeds) {
+  std::string out;
+  for (int n : entries) out += ENTRYPRINT(n, feeds);
+  return out;
+}
+
+// The numbered titles of the entries, then the form feed.
+std::string LISTPRINT(const std::vector<int> &entries, bool feeds) {
+  std::vector<std::string> titles = DISKLINES("KIVList.TXT");
+  std::string out;
+  for (size_t i = 0; i < entries.size(); i++) {
+    std::string number = std::to_string(i + 1);
+    out += std::string(3 - number.size(), ' ') + number + " " + titles[size_t(entries[i] - 1)] +
+           EOL(feeds);
+  }
+  return out + "\f";
+}
+
+std::vector<int> ALL() {
+  std::vector<int> all;
+  for (int n = 1; n <= 150; n++) all.push_back(n);
+  return all;
+}
+
+const std::vector<int> PACIFIC = {5, 37, 47, 55, 87, 97, 105, 137, 147};
+
+std::string ITEM(int i) {
+  return (i > 1 ? "key DOWN x" + std::to_string(i - 1) + "\n" : "") + "key ENTER\n";
+}
+// From the search menu: Location, Pacific.
+const std::string TOPACIFIC = ITEM(1) + ITEM(1) + ITEM(1) + "key ESC\n";
+// From the search menu: print item I, the line-feed answer, ENTER at the printer message.
+std::string PRINTITEM(int i, const std::string &feeds) {
+  return ITEM(5) + ITEM(i) + "key " + feeds + "\nkey ENTER\n";
+}
+// Printing reads the keyboard between entries, so a key that follows the start of a print comes
+// after a wait long enough for the whole database; a letter is then ignored by the search menu.
+const std::string AFTER = "wait 200\nkey x\nsnap after\n";
+const std::string OUT = "wait 200\nkey ESC\n" + QUIT;
+
+TEST(KivPrint, EntriesFoundPrintOnASheetEachInTheLayout) {
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + ITEM(5) + "snap menu\n" + ITEM(3) +
+                  "snap feeds\nkey n\nsnap message\nkey ENTER\n" + AFTER + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_EQ(p.PRINTED(), ENTRIESPRINT(PACIFIC, false));
+  auto menu = p.SNAP("menu");
+  EXPECT_TRUE(CENTRED(menu, 68, "Print", 0));
+  EXPECT_TRUE(CENTRED(menu, 86, "Print One Entry", 15));
+  EXPECT_TRUE(CENTRED(menu, 116, "Print Entire Database", 0));
+  EXPECT_TRUE(CENTRED(p.SNAP("feeds"), 184, "Do you want line feeds? Y/N", 0));
+  EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
+  EXPECT_TRUE(CENTRED(p.SNAP("message"), 122, "Press ESC to exit.", 1));
+  EXPECT_EQ(FOUNDCOUNT(p.SNAP("after")), 9);
+}
+
+TEST(KivPrint, TheEntireDatabaseIgnoresTheFoundListAndLineFeedsFollowEveryLineEnd) {
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(4, "y") + AFTER + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_EQ(p.PRINTED(), ENTRIESPRINT(ALL(), true));
+  EXPECT_EQ(FOUNDCOUNT(p.SNAP("after")), 9);
+}
+
+TEST(KivPrint, TheListOfFoundEntriesIsNumberedInThreeColumns) {
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(2, "n") + PRINTITEM(2, "y") + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_EQ(p.PRINTED(), LISTPRINT(PACIFIC, false) + LISTPRINT(PACIFIC, true));
+}
+
+TEST(KivPrint, OneEntryIsPickedFromTheListAndTheFoundListComesBack) {
+  // The third Pacific title: Washington's past; then ESC in the list prints nothing.
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + "snap list\n" + ITEM(3) +
+                  AFTER + PRINTITEM(1, "n") + "key ESC\nsnap esc\n" + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_TRUE(CENTRED(p.SNAP("list"), 43, "List of Entries", 0)); // top row 75 - 5 x 8
+  EXPECT_EQ(p.PRINTED(), ENTRYPRINT(47, false));
+  EXPECT_EQ(FOUNDCOUNT(p.SNAP("after")), 9);
+  EXPECT_EQ(FOUNDCOUNT(p.SNAP("esc")), 9);
+}
+
+TEST(KivPrint, EscapeBeforePrintingPrintsNothing) {
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + ITEM(5) + ITEM(4) + "key ESC\nsnap feeds\n" + ITEM(5) +
+                  ITEM(4) + "key n\nkey ESC\nsnap message\n" + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_EQ(p.PRINTED(), "");
+  EXPECT_TRUE(CENTRED(p.SNAP("feeds"), 58, " Search the Database ", 0));
+  EXPECT_TRUE(CENTRED(p.SNAP("message"), 58, " Search the Database ", 0));
+}
+
+TEST(KivPrint, APrinterThatGoesOffLineAndComesBackLosesAndDoublesNothing) {
+  // The whole database: a letter taken between two entries puts the printer off line in the
+  // middle; the next letter is ignored by the printer message, which ENTER answers once the
+  // printer is back.
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") +
+                  "key x\nprinter offline\nkey x\nsnap message\nprinter online\nkey ENTER\n" +
+                  AFTER + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  auto message = p.SNAP("message");
+  EXPECT_TRUE(CENTRED(message, 72, "Please Make sure your printer is", 0));
+  EXPECT_EQ(TEXTAT(message, 0, 4, 40, 0).find("Printing"), 11u);
+  EXPECT_NE(TEXTAT(message, 0, 4, 40, 0).find(" of 150"), std::string::npos);
+  EXPECT_EQ(p.PRINTED(), ENTRIESPRINT(ALL(), false));
+  EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
+
+  // The list of all entries, the printer off line from the start.
+  p = PLAY(TOMAIN + TOSEARCH + ITEM(5) + ITEM(2) +
+           "key n\nprinter offline\nkey ENTER\nsnap message\nkey x\nprinter online\nkey ENTER\n" +
+           AFTER + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
+  EXPECT_EQ(p.PRINTED(), LISTPRINT(ALL(), false));
+}
+
+TEST(KivPrint, EscapeAtThePrinterMessageAbandonsThePrintingAtALineEnd) {
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") +
+                  "key x\nprinter offline\nkey x\nkey ESC\n" + AFTER + "printer online\n" + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  std::string all = ENTRIESPRINT(ALL(), false), got = p.PRINTED();
+  ASSERT_GT(got.size(), 0u);
+  EXPECT_LT(got.size(), all.size());
+  EXPECT_EQ(all.compare(0, got.size(), got), 0);
+  EXPECT_TRUE(got.back() == '\n' || got.back() == '\f');
+  EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
+}
+
+TEST(KivPrint, APrinterFileThatCannotBeWrittenBringsTheMessage) {
+  PLAYED p =
+      PLAY(TOMAIN + TOSEARCH + PRINTITEM(3, "n") + "snap message\nkey ESC\nsnap after\n" + OUT,
+           {"--printer=/nonexistent/folder/LPT1.PRN"});
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
+  EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
+}
+
+TEST(KivPrint, EscapeWhilePrintingStopsAfterTheEntryAndItsFormFeed) {
+  PLAYED p =
+      PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") + "snap printing\nkey ESC\nsnap after\n" + OUT);
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  std::string got = p.PRINTED(), all = ENTRIESPRINT(ALL(), false);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), '\f');
+  EXPECT_LT(got.size(), all.size());
+  EXPECT_EQ(all.compare(0, got.size(), got), 0);
+}
+
+} // namespace
