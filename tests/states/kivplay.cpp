@@ -20,11 +20,11 @@ PLAYED PLAY(const std::string &script, const std::vector<std::string> &extra) {
   return {HARNESS::RUNPROGRAM("kiv", script, extra)};
 }
 
-bool CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text, int fg, bool cga) {
-  if (snap.empty()) return false;
-  int n = int(text.size());
-  int x = (160 - 4 * n) & (cga ? ~3 : ~7);
-  return TESTSCREEN::TEXTAT(snap, x, y, n, fg) == text;
+::testing::AssertionResult CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text,
+                                   int fg, bool cga) {
+  if (snap.empty()) return ::testing::AssertionFailure() << "no snapshot";
+  return TESTSCREEN::CENTRED(snap, y, text, fg, TESTSCREEN::ANYBG,
+                             cga ? TESTSCREEN::CGA : TESTSCREEN::EGA);
 }
 
 std::string TEXTAT(const std::vector<uint8_t> &snap, int x, int y, int cells, int fg) {

@@ -4,6 +4,8 @@
 
 #include "harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,8 +30,8 @@ extern const std::string TOSEARCH;
 extern const std::string QUIT;
 
 // Whether TEXT is drawn centred at row Y in colour FG; CGA: the four-colour layout.
-bool CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text, int fg,
-             bool cga = false);
+::testing::AssertionResult CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text,
+                                   int fg, bool cga = false);
 // The text of CELLS cells from (X, Y) in colour FG.
 std::string TEXTAT(const std::vector<uint8_t> &snap, int x, int y, int cells, int fg);
 // The found count in the top bar, or -1 when the bar does not read "Number of Entries Found: n".

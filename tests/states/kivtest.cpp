@@ -1,6 +1,5 @@
 #include "kivtest.h"
 
-#include "graphics/minigrx.h"
 #include "harness.h"
 #include "suite/qbunit.h"
 
@@ -14,25 +13,6 @@ EVENTS TYPE(const std::string &text) {
   EVENTS e;
   for (char c : text) e = e + KEYS(static_cast<unsigned char>(c));
   return e;
-}
-
-std::vector<uint8_t> SCREEN() {
-  std::vector<uint8_t> s(320 * 200);
-  PC::HOST::FRAMEINDICES(s.data());
-  return s;
-}
-
-int PIXEL(const std::vector<uint8_t> &screen, int x, int y) {
-  return screen[size_t(y) * 320 + size_t(x)];
-}
-
-std::string TEXTAT(const std::vector<uint8_t> &screen, int x, int y, int cells, int fg, int bg) {
-  return HARNESS::READCELLS(screen, x, y, cells, fg, bg, MINIGRX::FONT);
-}
-
-bool CENTRED(const std::vector<uint8_t> &screen, int y, const std::string &text, int fg) {
-  int n = int(text.size());
-  return TEXTAT(screen, (160 - 4 * n) & ~7, y, n, fg) == text;
 }
 
 void WRITETEXT(const std::string &name, const std::vector<std::string> &lines) {

@@ -5,6 +5,7 @@
 #include "feed.h"
 #include "runtime/host.h"
 #include "states/kivad.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,11 @@ using FEEDHOST::operator+;
 // One key press for every character of TEXT.
 EVENTS TYPE(const std::string &text);
 
-// The screen as colour numbers (320 x 200) of the current mode.
-std::vector<uint8_t> SCREEN();
-int PIXEL(const std::vector<uint8_t> &screen, int x, int y);
-// The characters of CELLS cells from (x, y) in colour FG on BG (-1: any background).
-std::string TEXTAT(const std::vector<uint8_t> &screen, int x, int y, int cells, int fg,
-                   int bg = -1);
-// Whether TEXT is drawn centred at row Y in colour FG (EGA mode).
-bool CENTRED(const std::vector<uint8_t> &screen, int y, const std::string &text, int fg);
+// Screens are read with the tests' toolkit.
+using TESTSCREEN::CENTRED;
+using TESTSCREEN::PIXEL;
+using TESTSCREEN::SCREEN;
+using TESTSCREEN::TEXTAT;
 
 // A text file in the work folder, its lines ended by CR LF.
 void WRITETEXT(const std::string &name, const std::vector<std::string> &lines);

@@ -2,6 +2,7 @@
 // when nothing is found, looking at entries, the word search and the list with its paging, in both
 // display modes where the screens differ.
 #include "kivplay.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST(KivSearch, TenTitlesMakeOneMenuAndElevenAPagedOne) {
   EXPECT_TRUE(CENTRED(read, 20, "Missouri: The Present", 15));
   int lit = 0;
   for (int y = 0; y < 20; y++)
-    for (int x = 0; x < 320; x++) lit += HARNESS::PIXEL(read, x, y) != 0;
+    for (int x = 0; x < 320; x++) lit += TESTSCREEN::PIXEL(read, x, y) != 0;
   EXPECT_EQ(lit, 0);
   EXPECT_EQ(FOUNDCOUNT(p.SNAP("back")), 11);
 }
