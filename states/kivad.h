@@ -7,6 +7,7 @@
 // field), the small dialogs built on it, the two loaders, the paged reader and the combined search.
 #pragma once
 
+#include "input/keyboard.h"
 #include "runtime/dosfile.h"
 #include "runtime/pstring.h"
 
@@ -16,14 +17,14 @@
 namespace KIV {
 
 // The key codes the database reads; extended keys come back as scan code + 128.
-constexpr char KBACK = 8;
-constexpr char KENTER = 13;
-constexpr char KESC = 27;
-constexpr char KNONE = char(255);
-constexpr char KUP = char(200);
-constexpr char KPGUP = char(201);
-constexpr char KDOWN = char(208);
-constexpr char KPGDN = char(209);
+using KEYBOARD::KBACKSPACE;
+using KEYBOARD::KDOWN;
+using KEYBOARD::KENTER;
+using KEYBOARD::KESC;
+using KEYBOARD::KNONE;
+using KEYBOARD::KPGDN;
+using KEYBOARD::KPGUP;
+using KEYBOARD::KUP;
 
 // The text file in memory: file line k + 1 in TLINES[k], the index of the last line in NUMLINES
 // (-1 for an empty file). Indices from 200 up are also the list's scratch space for found titles.

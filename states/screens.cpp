@@ -30,7 +30,7 @@ void PANEL(int Y1, int Y2) {
 
 char READKEYS() {
   char C = PC::READKEY();
-  if (C == 0) return char(uint8_t(PC::READKEY()) | 128);
+  if (C == 0) return char(uint8_t(PC::READKEY()) | KEYBOARD::EXTENDED);
   return C;
 }
 
