@@ -2,6 +2,8 @@
 
 #include "testscreen.h"
 
+#include <filesystem>
+
 namespace KIVPLAY {
 
 const std::string TOMAIN = "key ENTER\nkey ENTER\n";
@@ -17,7 +19,15 @@ std::string PLAYED::PRINTED() const {
 }
 
 PLAYED PLAY(const std::string &script, const std::vector<std::string> &extra) {
-  return {HARNESS::RUNPROGRAM("kiv", script, extra)};
+  PLAYED p{HARNESS::RUNPROGRAM("kiv", script, extra), nullptr};
+  std::string dir = p.RUN.DIR;
+  p.CLEANUP = std::shared_ptr<void>(nullptr, [dir](void *) {
+    if (!::testing::Test::HasFailure()) {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  });
+  return p;
 }
 
 ::testing::AssertionResult CENTRED(const std::vector<uint8_t> &snap, int y, const std::string &text,

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace KIVPLAY {
 
+// The work folder goes when the last copy of the run does, unless the test has failed.
 struct PLAYED {
   HARNESS::RUN RUN;
+  std::shared_ptr<void> CLEANUP;
   std::vector<uint8_t> SNAP(const std::string &name) const;
   // What LPT1 received.
   std::string PRINTED() const;

@@ -3,6 +3,8 @@
 #include "harness.h"
 #include "suite/qbunit.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <unistd.h>
@@ -28,9 +30,21 @@ std::vector<int> FOUND() {
   return f;
 }
 
+namespace {
+
+// The work folders of this test program, removed when it ends.
+std::map<std::string, std::string> DIRS;
+
+void REMOVEDIRS() {
+  std::error_code ec;
+  for (auto &d : DIRS) std::filesystem::remove_all(d.second, ec);
+}
+
+} // namespace
+
 void KIVFIXTURE::SetUp() {
-  static std::map<std::string, std::string> dirs;
-  std::string &dir = dirs[FOLDER()];
+  if (DIRS.empty()) std::atexit(REMOVEDIRS);
+  std::string &dir = DIRS[FOLDER()];
   if (dir.empty()) dir = HARNESS::FRESHDISK(FOLDER());
   ASSERT_EQ(chdir(dir.c_str()), 0);
   FEED({});
