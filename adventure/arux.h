@@ -7,6 +7,7 @@
 // row 8, column 0 and column 6 hold no room, so a move never leaves the grid.
 #pragma once
 
+#include "input/keyboard.h"
 #include "runtime/dosfile.h"
 #include "runtime/pstring.h"
 
@@ -97,8 +98,10 @@ extern const PC::STR80 PROMPT[7];
 constexpr int HPTRSIZE = 32000;
 extern uint8_t *HPTR;
 
-// Key codes.
-constexpr uint8_t KENTER = 13, KESC = 27, KNONE = 255, KLEFT = 203, KRIGHT = 205;
+// Key codes as the adventure reads them: an extended key is its scan code + 128.
+constexpr uint8_t KENTER = uint8_t(KEYBOARD::KENTER), KESC = uint8_t(KEYBOARD::KESC),
+                  KNONE = uint8_t(KEYBOARD::KNONE), KLEFT = uint8_t(KEYBOARD::KLEFT),
+                  KRIGHT = uint8_t(KEYBOARD::KRIGHT);
 
 // Start-up, one game, the loaders (state.cpp).
 [[noreturn]] void MAINBLOCK();

@@ -98,7 +98,7 @@ void WON(const GAME &g, const std::string &department, const std::string &gift,
 // Version 3, the book: three rooms from the start, with a quit question turned down on the way.
 std::string BOOKGAME() {
   return OPENING("POTATO MASHER") + KEYS("W", 6000) + ENTER + KEYS("RW", 6000) + KEYS("W", 6000) +
-         LOOK + "snap books\nkey ESC\nsnap quit\ntype N\nkey ENTER\nsnap back\n" +
+         LOOK + "snap books\nkey ESC\nsnap quit\ntype N\nkey ENTER\n" + LOOK + "snap back\n" +
          COMPUTER("GIGGLE HOUSE") + STOP;
 }
 

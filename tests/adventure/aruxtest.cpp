@@ -51,7 +51,7 @@ void PLACE(int gy, int gx, int x, int md) {
 void ADVENTURE::SetUp() {
   static std::string dir = [] {
     std::string d = HARNESS::FRESHDISK("adventure-unit");
-    ARUXFIXTURES::WRITE(d);
+    ARUXFIXTURES::WRITE(d, true);
     return d;
   }();
   ASSERT_EQ(chdir(dir.c_str()), 0);

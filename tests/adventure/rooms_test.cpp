@@ -44,7 +44,8 @@ TEST_F(ADVENTURE, TheManGoesAlongTheExitGrid) {
     PLACE(m.GY, m.GX, m.X, m.MD);
     EVENTS e;
     for (const char *k = m.KEYS; *k; k++) e = e + KEYS(*k);
-    FEED(e);
+    // Time to walk across the room; a key he ignores then ends the wait.
+    FEED(e + FEEDHOST::WAIT(8000) + KEYS('X'));
     EXPECT_EQ(RUNS(MOVEMAN), m.LEAVES) << m.NAME;
     EXPECT_EQ(GY, m.TOGY) << m.NAME;
     EXPECT_EQ(GX, m.TOGX) << m.NAME;
@@ -55,11 +56,11 @@ TEST_F(ADVENTURE, TheManGoesAlongTheExitGrid) {
 
 TEST_F(ADVENTURE, GoingDownTurnsHimLeftAndClimbingRight) {
   PLACE(1, 2, 24, 0);
-  FEED(KEYS('W'));
+  FEED(KEYS('W') + FEEDHOST::WAIT(8000) + KEYS('X'));
   MOVEMAN();
   EXPECT_EQ(MD, 1);
   PLACE(2, 2, 24, 1);
-  FEED(KEYS('C') + KEYS('R') + KEYS('W'));
+  FEED(KEYS('C') + KEYS('R') + KEYS('W') + FEEDHOST::WAIT(8000) + KEYS('X'));
   MOVEMAN();
   EXPECT_EQ(MD, 0);
 }
