@@ -5,6 +5,8 @@
 #include "guide/qbg.h"
 #include "suite/qbunit.h"
 
+#include <algorithm>
+
 namespace QBG {
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 // The menu row starts at y = 179, which leaves room for 22 lines of 8 rows; a longer page shows
 // its first 22 lines.
 constexpr int MAXPAGE = 22;
+// The lists' layout: entries from y = 36, 9 rows a line, under each a blank line; the Hand beside
+// an entry reaches 13 rows below its first line.
+constexpr int LISTY = 36, LISTSKIP = 9, HANDBELOW = 13;
 
 // A character past a line's end reads as a blank.
 char CHARAT(std::string_view L, int I) {
@@ -69,12 +74,21 @@ void DOLIST(const LISTTEXTS &L, bool STARTS) {
       static const int ROWS[4] = {147, 156, 174, 192};
       for (int I = 0; I < 4; I++) MINIGRX::CENTER(ROWS[I], L.KEYS[I]);
     }
-    // The header has room for eight entries.
+    // The header has room for eight entries, the screen for those that end above the prompts: a
+    // damaged count lists no more.
     int NP = CHARAT(CLINE[2], 5) - '0';
     if (NP > MAXHEADER - 4) NP = MAXHEADER - 4;
+    int PROMPTTOP = USEMOUSE ? 138 : 147;
     T = "";
-    for (int K = 0; K <= NP; K++) T = PC::CONCAT(T, QBUNIT::FIQ(CLINE[3 + K]), "/");
-    int S = VERTICALSELECT(32, 36, 9, 15, C, T);
+    for (int K = 0, Y = LISTY; K <= NP; K++) {
+      PC::STR80 TITLE = QBUNIT::FIQ(CLINE[3 + K]);
+      bool TWOLINES = PC::POS("*", TITLE) > 0;
+      int BOTTOM = Y + (TWOLINES ? LISTSKIP + 7 : 7);
+      if (std::max(BOTTOM, Y + HANDBELOW) >= PROMPTTOP && K > 0) break;
+      T = PC::CONCAT(T, TITLE, "/");
+      Y += (TWOLINES ? 3 : 2) * LISTSKIP;
+    }
+    int S = VERTICALSELECT(32, LISTY, LISTSKIP, 15, C, T);
     if (S == -1) return;
     // An entry that no page carries shows the list again.
     int LINE = FINDPAGE(S);
@@ -83,6 +97,19 @@ void DOLIST(const LISTTEXTS &L, bool STARTS) {
     // Only a page that carries a launch digit starts a program.
     if (STARTS && HS == 0 && PAGE >= 0 && PAGE <= 9) STARTPROGRAM(PAGE + 2);
   }
+}
+
+// The items of a page menu that fit on the screen's row from X: each is drawn behind a mark, 32
+// pixels after the one before. A damaged menu loses the items past the right edge.
+PC::STR80 MENUTHATFITS(const PC::STR80 &STEXT, int X) {
+  PC::STR80 REST = STEXT, FITS;
+  for (int P; (P = PC::POS("/", REST)) > 0; PC::DELETE(REST, 1, P)) {
+    int WIDTH = 8 * P; // the mark and P - 1 characters
+    if (X + WIDTH > 320 && !FITS.empty()) break;
+    FITS = PC::CONCAT(FITS, PC::COPY(REST, 1, P));
+    X += WIDTH - 8 + 32;
+  }
+  return FITS.empty() ? STEXT : FITS;
 }
 
 } // namespace
@@ -125,7 +152,7 @@ void DOREADME(PC::STR12 FNAME, int START) {
         MINIGRX::PRINT(0, 8 * J, P[J]);
       if (J == 1) MINIGRX::SETCOLOR(C, 0);
     }
-    S = HORIZSELECT(MENUX, 180, 15, 7, STEXT, S);
+    S = HORIZSELECT(MENUX, 180, 15, 7, MENUTHATFITS(STEXT, MENUX), S);
     HS = int16_t(S);
   } while (KEY != KESC && !(NEXTEXIT ? S == 1 : S == 0 || S == 2));
 }

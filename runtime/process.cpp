@@ -49,7 +49,10 @@ void RUNERROR(int code) {
   if (VIDEOMODE() != VMODE_TEXT) SETVIDEOMODE(VMODE_TEXT);
   TEXTWRITE(line);
   std::fputs(line, stderr);
-  HALT(code & 255);
+  // The launcher reads the Guide's exit codes 2 to 5 as launch codes, and some error numbers are
+  // the same: under it (it sets QUILLABEE_LAUNCHER) the error exit ends with RUNERRORLAUNCHED, and
+  // the number stays in the error line.
+  HALT(std::getenv("QUILLABEE_LAUNCHER") ? RUNERRORLAUNCHED : code & 255);
 }
 
 } // namespace PC

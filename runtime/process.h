@@ -8,7 +8,9 @@ namespace PC {
 void START(int argc, char **argv, const char *title);
 // End the program with CODE, after the switch back to text mode.
 [[noreturn]] void HALT(int code);
-// The run time's error exit: one error line, the error number as exit code.
+// The run time's error exit: one error line, the error number as exit code; under the launcher
+// (QUILLABEE_LAUNCHER set) exit code RUNERRORLAUNCHED, which the launcher reads as a failure.
+constexpr int RUNERRORLAUNCHED = 1;
 [[noreturn]] void RUNERROR(int code);
 // One line on stderr about something the program itself passes over in silence.
 void HOSTWARNING(const char *text);

@@ -130,7 +130,7 @@ TEST_F(GuideReaders, NextExitMenuPagesOnWithItsFirstItemAndWrapsAround) {
   // The menu stands at x = 216, its first item selected.
   EXPECT_EQ(TEXTAT(SNAPS()[0], 216, 180, 5, 15, 0), "\x06NEXT");
   EXPECT_EQ(TEXTAT(SNAPS()[0], 280, 180, 5, 7, 0), "\x07"
-                                                "EXIT");
+                                                   "EXIT");
   EXPECT_EQ(QBG::HS, 1);
   EXPECT_EQ(QBG::PAGE, 0);
 }
@@ -174,7 +174,7 @@ TEST_F(GuideReaders, OtherMenusPageOnWithTheMiddleItem) {
   EXPECT_EQ(TEXTAT(SNAPS()[0], 48, 180, 6, 7, 0), "\x07START");
   EXPECT_EQ(TEXTAT(SNAPS()[0], 120, 180, 5, 15, 0), "\x06MORE");
   EXPECT_EQ(TEXTAT(SNAPS()[0], 184, 180, 5, 7, 0), "\x07"
-                                                "EXIT");
+                                                   "EXIT");
   EXPECT_EQ(TEXTAT(SNAPS()[1], 48, 180, 6, 15, 0), "\x06START");
 }
 
@@ -210,7 +210,7 @@ std::vector<std::string> PROGRAMSFILE(const std::string &np = "3") {
                    {"0 \"Zero*first\"", "1 \"One\"", "2 \"Two\"", "3 \"Three\"", "4 \"Four\"",
                     "5 \"Five\"", "6 \"Six\"", "7 \"Seven\""},
                    {"*1 0", "Zero", "In 1 day", "*0 0", "Zero again", "*1 1", "One", "*0 3",
-                    "Three", "*0 -", "No digit", "*0 7", "Seven"});
+                    "Three", "*0 -", "No digit", "*0 4", "Four", "*0 7", "Seven"});
 }
 
 TEST_F(GuideReaders, ProgramsListOpensTheEntrysFirstPage) {
@@ -231,11 +231,40 @@ TEST_F(GuideReaders, ProgramsListOpensTheEntrysFirstPage) {
   EXPECT_EQ(QBG::FINDPAGE(2), -1);
 }
 
-TEST_F(GuideReaders, ProgramsListTakesAtMostEightEntries) {
+// Whether rows Y1 to Y2 of a screen are black across.
+bool BLACKROWS(const std::vector<uint8_t> &screen, int y1, int y2) {
+  for (int y = y1; y <= y2; y++)
+    for (int x = 0; x < 320; x++)
+      if (PIXEL(screen, x, y) != 0) return false;
+  return true;
+}
+
+TEST_F(GuideReaders, ProgramsListTakesTheEntriesThatEndAboveThePrompts) {
+  // A count of 9 asks for more than the eight the header holds, and eight do not fit: the list
+  // ends with the fifth, the last whose Hand stays above the prompts at y = 147.
   WRITETEXT("QBProgs.Txt", PROGRAMSFILE("9"));
-  FEED(KEYS(HK_UP) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + KEYS(HK_ESC));
+  FEED(SNAP() + KEYS(HK_UP) + SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC) + KEYS(HK_ESC));
   EXPECT_TRUE(RUNS([] { QBG::DOPROGS(); }));
-  EXPECT_EQ(ROW(SNAPS().at(0), 0, 5, 15), "Seven");
+  ASSERT_EQ(SNAPS().size(), 3u);
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 117, 6, 11, 0), "\x07 Four");
+  EXPECT_TRUE(BLACKROWS(SNAPS()[0], 125, 146));
+  EXPECT_TRUE(BLACKROWS(SNAPS()[1], 131, 146)); // the Hand at the last entry
+  EXPECT_EQ(ROW(SNAPS()[2], 0, 4, 15), "Four");
+}
+
+TEST_F(GuideReaders, APageMenuKeepsTheItemsThatFitOnTheRow) {
+  // The fourth item would run past the right edge: the menu is START, MORE and EXIT, and the
+  // arrows wrap among them.
+  WRITETEXT("menu.txt", GUIDEFILE("START/MORE/EXIT/AND A VERY LONG MENU ITEM/X/", 10, "0", {},
+                                  {"*1 0", "a page"}));
+  FEED(SNAP() + KEYS(HK_RIGHT, 2) + SNAP() + KEYS(HK_ENTER));
+  EXPECT_TRUE(RUNS([] { READ("menu.txt", 0); }));
+  ASSERT_EQ(SNAPS().size(), 2u);
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 184, 180, 5, 7, 0), std::string("\x07") + "EXIT");
+  for (int y = 179; y < 194; y++)
+    for (int x = 232; x < 320; x++) ASSERT_EQ(PIXEL(SNAPS()[0], x, y), 0) << x << "," << y;
+  EXPECT_EQ(TEXTAT(SNAPS()[1], 48, 180, 6, 15, 0), "\x06START");
+  EXPECT_EQ(QBG::HS, 0);
 }
 
 TEST_F(GuideReaders, AnEntryWithoutAPageShowsTheListAgain) {

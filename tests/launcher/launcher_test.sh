@@ -40,4 +40,13 @@ code=0
 "$work/disk/quillabee" 2>"$work/err" || code=$?
 [ "$code" = 9 ] || fail "code $code for an unknown launch code"
 [ "$(wc -l <"$work/err")" = 1 ] || fail "one line for an unknown code"
+
+# A run-time error of the Guide (exit code 1 under the launcher) ends the suite.
+rm -f "$work/disk/log"
+printf '1\n4\n' >"$work/disk/queue"
+code=0
+"$work/disk/quillabee" 2>"$work/err" || code=$?
+[ "$code" = 1 ] || fail "code $code after the Guide's run-time error"
+[ "$(cat "$work/disk/log")" = "qbg " ] || fail "a program started after a run-time error"
+grep -q "run-time error" "$work/err" || fail "run-time error not reported"
 echo "launcher ok"

@@ -281,6 +281,13 @@ TEST(Harness, RunTimeErrorExitsWithItsNumber) {
   PROBERUN r = PROBE("key e\n");
   EXPECT_EQ(r.CODE, 2);
   EXPECT_NE(r.ERR.find("Runtime error 002"), std::string::npos);
+  // Under the launcher the exit code is one the launcher reads as a failure; the line keeps the
+  // number.
+  setenv("QUILLABEE_LAUNCHER", "1", 1);
+  PROBERUN l = PROBE("key e\n");
+  unsetenv("QUILLABEE_LAUNCHER");
+  EXPECT_EQ(l.CODE, 1);
+  EXPECT_NE(l.ERR.find("Runtime error 002"), std::string::npos);
 }
 
 TEST(Strings, AssignmentKeepsTheFirstCharacters) {
