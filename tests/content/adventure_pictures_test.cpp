@@ -193,7 +193,7 @@ TEST(AdventurePictures, TextRowsStayBlack) {
   }
   PIC title = LOADPICTURE("RUX00.PAK");
   EXPECT_EQ(title.COUNT(0, 160, 319, 199, 0), PIC::AREA(0, 160, 319, 199)) << "RUX00.PAK";
-  EXPECT_GT(PIC::AREA(0, 0, 319, 159) - title.COUNT(0, 0, 319, 159, 0), 20000) << "RUX00.PAK";
+  EXPECT_GT(PIC::AREA(0, 0, 319, 159) - title.COUNT(0, 0, 319, 159, 0), 10000) << "RUX00.PAK";
 }
 
 TEST(AdventurePictures, TheCgaTableLosesFewEdges) {

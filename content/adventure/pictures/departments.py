@@ -158,12 +158,13 @@ def furniture(r):
 def lamps(r):
     p = r.p
     sign(r, "LAMPS AND LIGHTING")
-    # chandelier
-    p.vline(160, 6, 14, BLACK)
-    p.box(146, 20, 28, 4, YELLOW)
-    for x in (144, 154, 164, 174):
-        p.box(x, 24, 4, 6, WHITE)
-        p.rect(x + 1, 21, 2, 3, YELLOW)
+    # two chandeliers
+    for cx in (100, 220):
+        p.vline(cx, 6, 14, BLACK)
+        p.box(cx - 14, 20, 28, 4, YELLOW)
+        for x in (cx - 16, cx - 6, cx + 4, cx + 14):
+            p.box(x, 24, 4, 6, WHITE)
+            p.rect(x + 1, 21, 2, 3, YELLOW)
     # floor lamps
     for x, shade in ((40, YELLOW), (86, LCYAN), (232, LMAGENTA), (278, WHITE)):
         p.poly([(x - 9, 40), (x + 9, 40), (x + 13, 54), (x - 13, 54)], shade)
@@ -175,6 +176,9 @@ def lamps(r):
         p.poly([(x - 7, 48), (x + 7, 48), (x + 10, 58), (x - 10, 58)], shade)
         p.box(x - 1, 58, 3, 6, BLACK)
         p.box(x - 5, 63, 11, 3, BROWN)
+    # a light bulb and a torch on show
+    p.circle(160, 34, 5, YELLOW)
+    p.box(158, 39, 5, 4, LGREY)
 
 
 def toys(r):
@@ -195,26 +199,32 @@ def toys(r):
     for (x, y, c, ch) in ((74, 66, RED, "A"), (88, 66, LBLUE, "B"), (81, 52, YELLOW, "C")):
         p.box(x, y, 14, 14, c)
         p.text(x + 3, y + 3, ch, WHITE if c != YELLOW else BLACK)
-    # a ball and a kite
-    p.circle(212, 72, 8, LRED)
-    p.rect(205, 71, 15, 2, WHITE)
-    p.poly([(262, 24), (276, 34), (262, 50), (248, 34)], LCYAN)
-    p.line(262, 24, 262, 50, BLACK, 1)
-    p.line(248, 34, 276, 34, BLACK, 1)
-    p.path("M262 50 Q258 58 264 62 T262 70", BLACK, 1)
-    # the toy chest the marbles lie in
+    # a board game and a ball on a shelf over the stairwell
+    r.shelf(124, 50, 72)
+    p.box(128, 40, 30, 10, LGREEN)
+    for i in range(3):
+        p.rect(131 + 9 * i, 42, 4, 2, RED)
+        p.rect(135 + 9 * i, 45, 4, 2, WHITE)
+    p.circle(176, 42, 7, LRED)
+    p.rect(169, 41, 15, 2, WHITE)
+    p.poly([(188, 49), (192, 38), (196, 49)], YELLOW)
+    # a kite flying high
+    p.poly([(270, 16), (284, 26), (270, 42), (256, 26)], LCYAN)
+    p.line(270, 16, 270, 42, BLACK, 1)
+    p.line(256, 26, 284, 26, BLACK, 1)
+    p.path("M270 42 Q266 50 272 54 T270 62", BLACK, 1)
+    # the toy chest the marbles lie in, its lid open
     r.niche(1, frame=BLUE)
     x1, y1, x2, y2 = ITEM_BARS[1]
-    p.box(x1 - 6, y1 - 11, x2 - x1 + 13, 8, RED)
-    p.text(x1 + 2, y1 - 11, "", WHITE)
-    # a rocking horse
-    p.path("M276 78 Q290 84 304 78", BLACK, 3)
-    p.box(282, 60, 18, 10, WHITE)
-    p.box(296, 50, 8, 14, WHITE)
-    p.rect(302, 54, 2, 2, BLACK)
-    p.rect(294, 50, 3, 8, BROWN)
-    p.rect(284, 69, 3, 10, BLACK)
-    p.rect(295, 69, 3, 10, BLACK)
+    p.poly([(x1 - 5, y1 - 5), (x2 + 5, y1 - 5), (x2 + 1, y1 - 15), (x1 - 1, y1 - 15)], RED)
+    p.text(x1 + 2, y1 - 14, "TOYS"[0:3], WHITE)
+    # a toy train at the right
+    p.box(272, 66, 28, 12, RED)
+    p.box(288, 56, 12, 10, RED)
+    p.box(292, 58, 6, 5, LCYAN)
+    p.box(274, 60, 6, 6, BLACK)
+    for x in (277, 287, 296):
+        p.circle(x, 78, 2, BLACK, rim=None)
 
 
 def radio_tv(r):
@@ -297,15 +307,14 @@ def bookshop(r):
             books(p, x0 + 4, y - 1, x1 - x0 - 8,
                   (RED, LCYAN, YELLOW, GREEN, LGREY, LMAGENTA, WHITE, LBLUE))
             p.rect(x0 + 1, y - 1, x1 - x0 - 2, 2, BROWN)
+    # a big open book over the stairwell, with its pages of text
+    p.poly([(124, 30), (160, 34), (196, 30), (196, 58), (160, 62), (124, 58)], WHITE)
+    p.line(160, 34, 160, 61, BLACK, 1)
+    for y in range(38, 56, 4):
+        p.line(130, y, 154, y + 1, DGREY, 1)
+        p.line(166, y + 1, 190, y, DGREY, 1)
     # the desk where the store computer stands (it is here in one version)
     r.desk(3)
-    # a reading chair and a pile of books by the stairwell
-    p.box(120, 50, 30, 12, RED)
-    p.box(118, 58, 34, 10, LRED)
-    p.box(118, 66, 4, 14, RED)
-    p.box(148, 66, 4, 14, RED)
-    books(p, 176, 68, 24, (YELLOW, GREEN, LCYAN))
-    p.text(128, 30, "READ!", WHITE)
 
 
 def sports(r):
@@ -440,30 +449,42 @@ def hobbies(r):
     p = r.p
     sign(r, "HOBBIES AND MODELS")
     # a model aeroplane hanging from the ceiling
-    p.vline(200, 6, 20, BLACK)
-    p.box(176, 28, 48, 8, LGREY)
-    p.poly([(196, 26), (210, 20), (214, 44), (198, 38)], LBLUE)
-    p.poly([(178, 28), (180, 20), (186, 28)], RED)
-    p.box(224, 30, 4, 4, BLACK)
+    p.vline(262, 6, 16, BLACK)
+    p.box(238, 24, 48, 8, LGREY)
+    p.poly([(256, 20), (272, 20), (276, 42), (258, 36)], LBLUE)
+    p.poly([(240, 24), (242, 16), (248, 24)], RED)
+    p.box(286, 26, 4, 4, BLACK)
     # a model railway on a table
-    r.table(180, 60, 110)
-    p.rect(182, 58, 106, 2, BLACK)
-    p.box(196, 46, 24, 12, RED)
-    p.box(216, 40, 10, 18, RED)
-    p.box(198, 42, 4, 5, BLACK)
-    p.box(226, 50, 22, 8, GREEN)
-    p.box(250, 50, 22, 8, YELLOW)
-    for x in (200, 210, 222, 230, 244, 254, 268):
+    r.table(150, 60, 140)
+    p.rect(152, 58, 136, 2, BLACK)
+    p.box(166, 46, 24, 12, RED)
+    p.box(186, 40, 10, 18, RED)
+    p.box(168, 42, 4, 5, BLACK)
+    p.box(196, 50, 22, 8, GREEN)
+    p.box(220, 50, 22, 8, YELLOW)
+    p.box(244, 50, 22, 8, LCYAN)
+    for x in (170, 180, 192, 200, 214, 224, 238, 248, 262):
         p.circle(x, 58, 2, BLACK, rim=None)
+    p.box(274, 44, 12, 14, WHITE)     # a little station
+    p.poly([(272, 44), (280, 38), (288, 44)], RED)
     # kits on a shelf
-    r.shelf(128, 44, 44)
-    p.box(130, 30, 20, 14, LCYAN)
-    p.box(150, 34, 20, 10, YELLOW)
-    p.text(134, 33, "K", RED)
-    # the model car's stand
+    r.shelf(128, 34, 44)
+    p.box(130, 20, 20, 14, LCYAN)
+    p.box(150, 24, 20, 10, YELLOW)
+    p.poly([(134, 30), (140, 24), (146, 30)], RED, rim=None)
+    # the model car's stand, with a chequered flag
     r.niche(5)
     x1, y1, x2, y2 = ITEM_BARS[5]
-    p.text(x1 + 2, y1 - 13, "", WHITE)
+    p.box(x1 - 4, y1 - 16, 20, 10, WHITE)
+    for i in range(4):
+        for j in range(2):
+            if (i + j) % 2 == 0:
+                p.rect(x1 - 3 + 4 * i + 1, y1 - 15 + 4 * j, 4, 4, BLACK)
+    p.rect(x1 - 6, y1 - 16, 2, 12, BLACK)
+    # paint pots for models
+    for i, c in enumerate((RED, YELLOW, LBLUE)):
+        p.box(24 + 12 * i, 72, 10, 8, c)
+        p.rect(24 + 12 * i, 71, 10, 2, BLACK)
 
 
 def magic(r):
@@ -560,24 +581,39 @@ def shoes(r):
 
 def accessories(r):
     p = r.p
-    sign(r, "ACCESSORIES", cx=110)
+    sign(r, "ACCESSORIES")
     # belts and straps hanging on a rail
     p.rect(20, 30, 84, 2, BLACK)
-    for i, c in enumerate((BROWN, BLACK, RED, LBLUE, YELLOW)):
+    for i, c in enumerate((BROWN, DGREY, RED, LBLUE, YELLOW)):
         x = 26 + 16 * i
-        p.box(x, 32, 5, 40, c if c != BLACK else DGREY)
-        p.box(x - 1, 66, 7, 6, YELLOW)
+        p.box(x, 32, 5, 40, c)
+        p.box(x - 1, 66, 7, 6, YELLOW if c != YELLOW else WHITE)
         p.rect(x + 1, 68, 3, 2, BLACK)
-    # sunglasses on a stand
-    p.box(206, 40, 20, 40, LGREY)
-    for y in (44, 56, 68):
-        p.ellipse(211, y, 4, 3, BLACK)
-        p.ellipse(221, y, 4, 3, BLACK)
-        p.rect(214, y - 1, 4, 1, BLACK)
-    # handbags
-    p.box(282, 62, 18, 14, RED)
-    p.path("M284 62 Q291 50 298 62", BLACK, 2)
-    p.box(110, 26, 0, 0, BLACK)
+    # sunglasses on a card stand
+    p.box(116, 30, 36, 46, WHITE)
+    p.box(130, 76, 8, 4, DGREY)
+    for y in (36, 50, 64):
+        p.ellipse(126, y, 5, 4, BLACK, rim=None)
+        p.ellipse(142, y, 5, 4, BLACK, rim=None)
+        p.rect(130, y - 2, 8, 1, BLACK)
+        p.rect(124, y - 2, 2, 1, WHITE)
+        p.rect(140, y - 2, 2, 1, WHITE)
+    # hats and handbags on shelves
+    r.shelf(164, 42, 50)
+    p.box(168, 30, 18, 12, BLUE)
+    p.box(164, 39, 26, 3, BLUE)
+    p.box(194, 32, 16, 10, LRED)
+    p.box(190, 39, 24, 3, LRED)
+    r.shelf(164, 64, 50)
+    p.box(168, 54, 18, 10, RED)
+    p.path("M170 54 Q177 44 184 54", BLACK, 2)
+    p.box(192, 52, 18, 12, YELLOW)
+    p.path("M194 52 Q201 42 208 52", BLACK, 2)
+    # an umbrella stand
+    p.box(290, 62, 14, 18, LGREY)
+    p.line(294, 62, 290, 40, BLACK, 2)
+    p.line(300, 62, 304, 38, BLACK, 2)
+    p.path("M286 40 Q290 34 294 40", BLACK, 2)
     # the store computer's desk at the right
     r.desk(1)
 
@@ -605,31 +641,43 @@ def luggage(r):
 def housewares(r):
     p = r.p
     sign(r, "HOUSEWARES")
-    # pots and pans hanging over the counter
-    p.rect(232, 12, 64, 2, BLACK)
-    for x, w, c in ((272, 18, LGREY), (290, 0, LGREY)):
-        if w:
-            p.rect(x + w // 2, 14, 1, 6, BLACK)
-            p.ellipse(x + w // 2, 27, w // 2, 7, c)
-    # a potato masher and a whisk on the wall
-    p.rect(273, 34, 2, 20, BROWN)
-    p.box(267, 52, 14, 4, LGREY)
-    p.rect(269, 55, 10, 1, BLACK)
-    p.ellipse(288, 46, 4, 8, LGREY, rim=BLACK)
-    p.rect(287, 54, 3, 10, BROWN)
+    # a fridge and a cooker under the foot of the stairs
+    p.box(22, 30, 24, 50, WHITE)
+    p.rect(23, 50, 22, 1, BLACK)
+    p.rect(41, 36, 2, 10, LGREY)
+    p.rect(41, 54, 2, 14, LGREY)
+    p.box(48, 50, 24, 30, LGREY)
+    p.box(51, 60, 18, 14, BLACK)
+    p.rect(53, 62, 14, 1, DGREY)
+    for x in (52, 58, 64):
+        p.box(x, 52, 4, 4, BLACK)
+    # pots and pans on a shelf under the stairs
+    r.shelf(118, 60, 88)
+    p.box(122, 48, 20, 12, RED)
+    p.box(120, 46, 24, 3, RED)
+    p.box(128, 43, 8, 4, BLACK)
+    p.ellipse(160, 56, 10, 4, LGREY)
+    p.box(170, 55, 14, 3, BLACK)
+    p.box(188, 50, 14, 10, YELLOW)
+    p.path("M190 50 Q195 42 200 50", BLACK, 2)
+    # potato mashers and a whisk hanging at the right
+    p.rect(268, 26, 32, 2, BLACK)
+    for x in (274, 290):
+        p.box(x - 1, 28, 3, 20, BROWN)
+        p.box(x - 6, 47, 13, 4, LGREY)
+        p.rect(x - 4, 50, 9, 3, BLACK)
+        p.rect(x - 3, 51, 2, 1, LGREY)
+        p.rect(x + 1, 51, 2, 1, LGREY)
+    p.box(281, 28, 3, 10, BROWN)
+    p.ellipse(282, 44, 4, 7, WHITE, rim=BLACK)
+    p.rect(282, 38, 1, 13, BLACK)
+    # cups and plates on the counter
+    r.counter(268, 64, 30, BLUE)
+    p.box(272, 56, 9, 8, WHITE)
+    p.rect(281, 58, 3, 4, BLACK)
+    p.ellipse(291, 60, 5, 4, YELLOW)
     # the desk of the store computer
     r.desk(2)
-    # a kettle and a saucepan under the stairs
-    p.box(22, 62, 22, 18, LGREY)
-    p.path("M24 62 Q33 52 42 62", BLACK, 2)
-    p.poly([(44, 66), (52, 60), (52, 64), (44, 72)], LGREY)
-    p.box(54, 66, 24, 14, RED)
-    p.box(78, 68, 12, 3, BLACK)
-    # cups on a shelf
-    r.shelf(228, 70, 70)
-    for x, c in ((232, WHITE), (252, YELLOW), (272, LCYAN)):
-        p.box(x, 62, 10, 8, c)
-        p.rect(x + 10, 64, 3, 4, BLACK)
 
 
 def hardware(r):
@@ -699,6 +747,21 @@ def garden(r):
     p.circle(68, 77, 4, BLACK)
     p.line(72, 64, 96, 40, BLACK, 3)
     p.rect(92, 36, 10, 3, BLACK)
+    # a garden gnome beside a flower bed
+    p.poly([(150, 42), (158, 24), (166, 42)], RED)
+    p.ellipse(158, 46, 6, 5, LRED)
+    p.ellipse(158, 52, 6, 5, WHITE)
+    p.box(151, 56, 15, 14, BLUE)
+    p.box(151, 70, 6, 10, BROWN)
+    p.box(160, 70, 6, 10, BROWN)
+    p.rect(155, 45, 2, 2, BLACK)
+    p.rect(160, 45, 2, 2, BLACK)
+    p.box(112, 70, 34, 10, BROWN)
+    p.box(170, 70, 34, 10, BROWN)
+    for x, c in ((118, YELLOW), (128, LRED), (138, WHITE), (176, LMAGENTA), (186, YELLOW),
+                 (196, LRED)):
+        p.rect(x, 62, 1, 8, GREEN)
+        p.circle(x, 61, 3, c)
     # a watering can
     p.box(214, 60, 22, 20, LGREEN)
     p.poly([(236, 64), (252, 52), (254, 56), (236, 70)], LGREEN)
@@ -742,7 +805,7 @@ def perfume(r):
 def jewelry(r):
     p = r.p
     sign(r, "JEWELRY", board=BLUE, ink=WHITE)
-    # glass display counters
+    # glass display counters with rings and watches
     for x in (22, 220):
         p.box(x, 54, 80, 26, LCYAN)
         p.rect(x + 1, 55, 78, 2, WHITE)
@@ -758,7 +821,12 @@ def jewelry(r):
     p.circle(260, 45, 2, LCYAN, rim=None)
     p.poly([(46, 38), (50, 28), (56, 34), (62, 24), (68, 34), (74, 28), (78, 38)], YELLOW)
     p.circle(62, 34, 2, LCYAN, rim=None)
-    p.text(254, 24, "", WHITE)
+    # a giant diamond ring over the middle of the shop
+    p.circle(160, 56, 14, YELLOW)
+    p.circle(160, 56, 10, r.wall, rim=BLACK)
+    p.poly([(152, 40), (168, 40), (172, 35), (166, 28), (154, 28), (148, 35)], WHITE)
+    p.line(149, 35, 171, 35, LCYAN, 1)
+    p.line(160, 29, 160, 40, LCYAN, 1)
 
 
 def candy(r):
@@ -777,6 +845,19 @@ def candy(r):
         p.rect(x - 1, 50, 3, 30, WHITE)
         p.circle(x, 42, 10, c)
         p.path(f"M{x} 42 m-6 0 a6 6 0 1 1 12 0 a4 4 0 1 1 -8 0", WHITE, 2)
+    # a gumball machine
+    p.circle(160, 40, 13, LCYAN)
+    for (dx, dy, c) in ((-6, -4, RED), (2, -6, YELLOW), (6, 2, LGREEN), (-3, 4, LMAGENTA),
+                        (-8, 3, BLUE), (4, 8, RED), (0, 0, WHITE)):
+        p.circle(160 + dx, 40 + dy, 2, c, rim=None)
+    p.box(150, 52, 20, 20, RED)
+    p.box(156, 58, 8, 6, LGREY)
+    p.box(146, 72, 28, 8, RED)
+    p.box(156, 24, 8, 4, RED)
+    # candy canes in a bucket
+    p.box(122, 66, 14, 14, LGREY)
+    for x in (124, 130):
+        p.path(f"M{x + 2} 66 L{x + 2} 52 Q{x + 2} 46 {x + 7} 48", WHITE, 3)
     # a candy counter
     r.counter(232, 62, 60, LMAGENTA)
     for i, c in enumerate((RED, YELLOW, BLUE, GREEN)):
@@ -785,19 +866,32 @@ def candy(r):
 
 def shipping(r):
     p = r.p
-    sign(r, "SHIPPING", board=BROWN, ink=WHITE, cx=250)
-    # cardboard boxes stacked up
-    for (x, y, w, h) in ((220, 56, 30, 24), (252, 60, 26, 20), (226, 36, 22, 20)):
+    sign(r, "SHIPPING", board=BROWN, ink=WHITE)
+    # cardboard boxes stacked up, taped and labelled
+    for (x, y, w, h) in ((222, 56, 30, 24), (254, 62, 24, 18), (228, 36, 22, 20),
+                         (22, 62, 26, 18), (48, 70, 18, 10)):
         p.box(x, y, w, h, BROWN)
         p.rect(x + w // 2 - 1, y + 1, 2, h - 2, WHITE)
-    p.text(228, 64, "", BLACK)
-    # a hand truck and the back door of the store at the right
-    p.box(282, 38, 4, 40, LGREY)
-    p.box(282, 76, 14, 4, LGREY)
-    p.circle(286, 78, 3, BLACK)
-    p.box(22, 24, 40, 20, LGREY)
-    p.text(26, 30, "BACK", BLACK)
-    p.box(20, 64, 40, 16, LGREY)
+        p.rect(x + 3, y + 4, 6, 4, WHITE)
+    p.text(258, 66, chr(24), BLACK)
+    # a hand truck
+    p.box(208, 40, 4, 38, LGREY)
+    p.box(208, 76, 12, 4, LGREY)
+    p.circle(212, 78, 3, BLACK)
+    # the store's back door at the right: heavy, locked for the night
+    p.box(284, 30, 32, 50, LGREY)
+    p.box(287, 33, 26, 47, DGREY)
+    p.box(286, 54, 30, 4, RED)
+    p.text(282, 22, "BACK", WHITE)
+    p.box(308, 44, 4, 6, YELLOW)
+    # a conveyor belt under the stairs
+    p.box(20, 50, 60, 6, DGREY)
+    for x in range(22, 80, 8):
+        p.circle(x + 2, 53, 1, LGREY, rim=None)
+    p.box(24, 56, 4, 6, BLACK)
+    p.box(72, 56, 4, 6, BLACK)
+    p.box(34, 40, 16, 10, BROWN)
+    p.rect(41, 41, 2, 8, WHITE)
 
 
 DEPARTMENTS = {

@@ -26,7 +26,7 @@ ROOMS = {
     6: (3, 4, 11, "stationery", CYAN),
     7: (4, 2, 10, "magic", BLUE),
     8: (2, 2, 10, "radio_tv", MAGENTA),
-    9: (7, 4, 9, "shipping", DGREY),
+    9: (7, 4, 9, "shipping", LGREY),
     10: (5, 5, 1, "hardware", CYAN),
     11: (3, 3, 3, "art", LCYAN),
     12: (5, 4, 15, "housewares", LBLUE),
@@ -61,34 +61,48 @@ def room_picture(number):
 def title_picture():
     p = Picture("The title: the store at night, the game's name over it. Rows 160-199 stay "
                 "black: the credits and the prompt are printed there.")
-    # night sky with stars and the moon
-    p.rect(0, 0, 320, 160, BLUE)
-    for i in range(40):
-        x, y = (i * 73) % 317, (i * 37) % 24
-        p.rect(x, y, 1, 1, WHITE)
-    p.circle(296, 14, 9, WHITE, rim=None)
-    p.circle(301, 11, 8, BLUE, rim=None)
-    # the store: seven floors of windows, all dark but one
-    p.box(40, 30, 240, 130, LGREY)
-    p.box(36, 26, 248, 6, DGREY)
+    # the night sky, stars and the moon
+    for i in range(46):
+        x, y = (i * 73 + 11) % 317, (i * 37) % 30
+        p.rect(x, y, 1, 1, WHITE if i % 4 else LCYAN)
+    p.circle(292, 16, 9, WHITE, rim=None)
+    p.circle(297, 13, 8, BLACK, rim=None)
+    # the store: seven floors of dark windows; in one of them a little man with a torch
+    p.box(44, 40, 232, 112, CYAN)
+    p.box(40, 36, 240, 6, LGREY)
     for row in range(7):
-        for col in range(10):
-            x, y = 50 + 23 * col, 36 + 14 * row
-            lit = (row, col) in ((2, 6), (5, 2))
-            p.box(x, y, 16, 10, YELLOW if lit else BLACK)
-    # the doors and the awning at street level
-    p.box(136, 130, 48, 30, BLACK)
-    p.rect(159, 131, 2, 29, LGREY)
-    p.box(120, 124, 80, 6, RED)
-    for x in range(122, 198, 8):
-        p.rect(x, 125, 4, 4, WHITE)
-    # the name
-    p.box(60, 96, 200, 40, RED)
-    for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1), (2, 2)):
-        p.text(96 + dx, 100 + dy, "ARUX", BLACK, scale=4, bold=True)
-    p.text(96, 100, "ARUX", YELLOW, scale=4, bold=True)
-    p.box(24, 140, 272, 14, BLACK)
-    p.text(40, 143, "Alone in a store after closing", WHITE)
+        for col in range(9):
+            x, y = 56 + 24 * col, 46 + 14 * row
+            if row == 1 and col in (1, 2, 3, 4, 5, 6, 7):
+                continue                      # the name board covers these
+            lit = (row, col) == (5, 7)
+            p.box(x, y, 16, 10, YELLOW if lit else BLUE)
+            if not lit:
+                p.rect(x + 2, y + 2, 3, 1, LBLUE)
+    wx, wy = 56 + 24 * 7, 46 + 14 * 5
+    p.rect(wx + 6, wy + 2, 3, 3, BLACK)       # his head and body in the lit window
+    p.rect(wx + 5, wy + 5, 5, 5, BLACK)
+    # the name board on the front, lit up
+    p.box(72, 52, 176, 46, BLACK)
+    p.box(74, 54, 172, 42, BLACK)
+    p.rect(76, 56, 168, 1, RED)
+    p.rect(76, 93, 168, 1, RED)
+    for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1), (1, 1), (-1, 1), (1, -1), (-1, -1)):
+        p.text(96 + dx, 58 + dy, "ARUX", BLACK, scale=4)
+    p.text(96, 58, "ARUX", YELLOW, scale=4)
+    p.text(96, 86, "DEPARTMENT STORE", WHITE)
+    # the entrance, shut for the night, and its awning
+    p.box(132, 128, 56, 24, BLACK)
+    p.rect(159, 129, 2, 23, LGREY)
+    p.box(124, 120, 72, 8, RED)
+    for x in range(126, 194, 8):
+        p.rect(x, 121, 4, 6, WHITE)
+    p.box(134, 131, 52, 11, WHITE)
+    p.text(136, 133, "CLOSED", RED)
+    # the pavement and the line under the picture
+    p.rect(0, 152, 320, 2, LGREY)
+    p.rect(36, 21, 248, 10, BLACK)
+    p.text(40, 22, "Alone in a store after closing", WHITE)
     p.rect(0, 160, 320, 40, BLACK)
     return p
 
