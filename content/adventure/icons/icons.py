@@ -87,17 +87,13 @@ def man_frames():
 # -- the things ------------------------------------------------------------------------------
 
 def marbles():
-    g = Grid(32, 7)                       # inside 28 x 9 from the icon's corner (232, 74)
+    g = Grid(32, 7)                       # at (232, 74): columns 0-27 only
     for cx in (3, 10, 17, 24):
-        g.disc(cx, 3, 2.9)
+        g.ellipse(cx, 3, 2.6, 3.2)
     g.outline(diagonal=False)
-    for cx in (3, 17):                    # the swirls inside the glass
-        g.set(cx - 1, 2, "X")
-        g.set(cx + 1, 4, "X")
-    for cx in (10, 24):
-        g.set(cx, 2, "X")
-        g.set(cx - 1, 4, "X")
-        g.set(cx + 1, 4, "X")
+    for cx in (3, 10, 17, 24):            # the swirl of colour in the glass
+        for x, y in ((cx - 1, 1), (cx, 2), (cx, 3), (cx + 1, 4)):
+            g.set(x, y, "X")
     return g
 
 
@@ -164,8 +160,12 @@ def shoe():
     for x in range(2, 28):
         if g.get(x, 8) == "O":
             g.set(x, 8, "X")              # the sole
-    for x, y in ((10, 3), (12, 4), (14, 4)):
+    for x, y in ((10, 3), (12, 3), (12, 4), (14, 4), (14, 5)):
         g.set(x, y, "X")                  # the laces
+    for x in range(4, 9):
+        g.set(x, 2, "X")                  # the opening for the foot
+    for x in range(18, 26):
+        g.set(x, 7, "X")                  # a stripe along the side
     return g
 
 

@@ -449,11 +449,12 @@ def hobbies(r):
     p = r.p
     sign(r, "HOBBIES AND MODELS")
     # a model aeroplane hanging from the ceiling
-    p.vline(262, 6, 16, BLACK)
-    p.box(238, 24, 48, 8, LGREY)
-    p.poly([(256, 20), (272, 20), (276, 42), (258, 36)], LBLUE)
-    p.poly([(240, 24), (242, 16), (248, 24)], RED)
-    p.box(286, 26, 4, 4, BLACK)
+    p.vline(262, 6, 14, BLACK)
+    p.poly([(280, 21), (288, 14), (292, 14), (288, 24)], RED)          # the tail fin
+    p.poly([(254, 26), (266, 36), (274, 36), (268, 26)], LBLUE)        # the near wing
+    p.ellipse(264, 24, 26, 4, WHITE)                                     # the body
+    p.rect(242, 22, 6, 2, LBLUE)                                         # the cockpit
+    p.line(238, 18, 238, 30, BLACK, 1)                                   # the propeller
     # a model railway on a table
     r.table(150, 60, 140)
     p.rect(152, 58, 136, 2, BLACK)

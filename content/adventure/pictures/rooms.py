@@ -11,8 +11,8 @@ import os
 
 import departments
 from store import Room
-from svgpic import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREY, LMAGENTA, LRED,
-                    MAGENTA, RED, WHITE, YELLOW, Picture)
+from svgpic import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREY, MAGENTA, RED,
+                    WHITE, YELLOW, Picture)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -25,7 +25,7 @@ ROOMS = {
     5: (6, 3, 3, "garden", LBLUE),
     6: (3, 4, 11, "stationery", CYAN),
     7: (4, 2, 10, "magic", BLUE),
-    8: (2, 2, 10, "radio_tv", MAGENTA),
+    8: (2, 2, 10, "radio_tv", LBLUE),
     9: (7, 4, 9, "shipping", LGREY),
     10: (5, 5, 1, "hardware", CYAN),
     11: (3, 3, 3, "art", LCYAN),
@@ -37,7 +37,7 @@ ROOMS = {
     17: (4, 3, 7, "clothing", CYAN),
     18: (1, 3, 1, "lamps", BLUE),
     19: (4, 4, 7, "shoes", CYAN),
-    20: (2, 3, 3, "music", MAGENTA),
+    20: (2, 3, 3, "music", GREEN),
     21: (3, 1, 10, "sports", BLUE),
     22: (3, 5, 1, "hobbies", CYAN),
     23: (2, 1, 4, "toys", LBLUE),
