@@ -191,4 +191,16 @@ TEST_F(ADVENTURE, OnACgaDisplayTheBooksKeepTheirDarkGrey) {
   EXPECT_EQ(TESTSCREEN::PIXEL(300, 40), 2);
 }
 
+// Walking takes 80 virtual ms a step of 4 pixels, zipping 40, after the loop's first 200 ms.
+TEST_F(ADVENTURE, ZippingWalksTwiceAsFast) {
+  for (int key : {'W', 'Z'}) {
+    PLACE(2, 3, 24, 0);
+    FEED(KEYS(key) + FEEDHOST::WAIT(8000) + KEYS('X'));
+    uint32_t start = FEEDHOST::NOWMS();
+    MOVEMAN();
+    int took = int(FEEDHOST::NOWMS() - start), steps = (284 - 24) / 4;
+    EXPECT_NEAR(took, 200 + steps * (key == 'W' ? 80 : 40), 10) << char(key);
+  }
+}
+
 } // namespace
