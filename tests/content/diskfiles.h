@@ -1,6 +1,9 @@
-// Reading the disk's text files in the content checks.
+// Reading the disk's text files and pictures in the content checks.
 #pragma once
 
+#include "graphics/pakrecords.h"
+
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -30,6 +33,24 @@ inline std::vector<std::string> CRLFLINES(const std::string &TEXT, const std::st
     at = end + 2;
   }
   return lines;
+}
+
+// A packed picture of the disk decoded to one colour number a pixel, 320 x 200 (link pakrecords).
+inline std::vector<uint8_t> DISKPICTURE(const std::string &DOSNAME) {
+  std::string pak = READFILE(std::string(QB_DISK_DIR) + "/" + DOSNAME);
+  EXPECT_LE(pak.size(), 32000u) << DOSNAME << " does not fit the load buffer";
+  std::vector<uint8_t> planes(801 * 40);
+  int used = PAKRECORDS::DECODELINES(reinterpret_cast<const uint8_t *>(pak.data()), int(pak.size()),
+                                     planes.data(), 801);
+  EXPECT_EQ(size_t(used), pak.size()) << DOSNAME << " is damaged";
+  std::vector<uint8_t> px(320 * 200);
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 320; x++) {
+      int c = 0;
+      for (int k = 0; k < 4; k++) c |= (planes[8000 * k + 40 * y + x / 8] >> (7 - x % 8) & 1) << k;
+      px[320 * y + x] = uint8_t(c);
+    }
+  return px;
 }
 
 } // namespace DISKFILES
