@@ -15,8 +15,8 @@
 namespace {
 
 using DISKFILES::CRLFLINES;
-using DISKFILES::READFILE;
 using DISKFILES::DISKPICTURE;
+using DISKFILES::READFILE;
 
 constexpr size_t MAXLINES = 500;
 constexpr size_t LOADWIDTH = 42;   // what the loader keeps of a line

@@ -83,7 +83,9 @@ TEST(KivStartup, SearchMenuShowsTheCountAndEscapeGoesBackToTheMainMenu) {
 }
 
 TEST(KivStartup, ThePuzzlesComeBackToTheDatabaseWithEveryCategoryCleared) {
-  PLAYED p = PLAY(TOMAIN + "key DOWN\nkey ENTER\nsnap after\nkey ESC\n" + QUIT);
+  // The name, then ESC at the story's first page and Y to the database question.
+  PLAYED p = PLAY(TOMAIN + "key DOWN\nkey ENTER\ntype A\nkey ENTER\nkey y\nkey ENTER\nkey ESC\n" +
+                  "key y\nkey ENTER\nsnap after\nkey ESC\n" + QUIT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_EQ(FOUNDCOUNT(p.SNAP("after")), 150);
 }
