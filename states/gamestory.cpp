@@ -6,7 +6,6 @@
 #include "suite/qbunit.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace KIV {
@@ -30,16 +29,17 @@ bool SAMENODE(double A, double B) {
 }
 
 double NODENUMBER(std::string_view S) {
-  size_t at = 0;
-  while (at < S.size() && S[at] == ' ') at++;
-  std::string t(S.substr(at));
-  size_t i = 0, digits = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) i++;
-  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; i++) digits++;
-  if (i < t.size() && t[i] == '.')
-    for (i++; i < t.size() && t[i] >= '0' && t[i] <= '9'; i++) digits++;
-  if (digits == 0 || i != t.size()) return 0;
-  return std::strtod(t.c_str(), nullptr);
+  size_t i = 0;
+  while (i < S.size() && S[i] == ' ') i++;
+  double SIGN = 1, V = 0, SCALE = 0.1;
+  if (i < S.size() && (S[i] == '+' || S[i] == '-')) SIGN = S[i++] == '-' ? -1 : 1;
+  int DIGITS = 0;
+  for (; i < S.size() && S[i] >= '0' && S[i] <= '9'; i++, DIGITS++) V = V * 10 + (S[i] - '0');
+  if (i < S.size() && S[i] == '.')
+    for (i++; i < S.size() && S[i] >= '0' && S[i] <= '9'; i++, DIGITS++, SCALE /= 10)
+      V += (S[i] - '0') * SCALE;
+  if (DIGITS == 0 || i != S.size()) return 0;
+  return SIGN * V;
 }
 
 int FINDNODE(double NODE) {

@@ -1,0 +1,325 @@
+// The puzzles game's procedures in process, on small stories written for each case: the node
+// search, the command sections, the answer rules, the reflow and templates, the prompts, and the
+// visit with its fixed nodes and its ways out.
+#include "feed.h"
+#include "graphics/minigrx.h"
+#include "harness.h"
+#include "runtime/host.h"
+#include "states/game.h"
+#include "states/kivad.h"
+#include "suite/qbunit.h"
+#include "testscreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using FEEDHOST::EVENTS;
+using FEEDHOST::FEED;
+using FEEDHOST::KEYS;
+using FEEDHOST::RUNS;
+using FEEDHOST::SNAP;
+using FEEDHOST::SNAPS;
+using FEEDHOST::operator+;
+using PC::HOST::HK_DOWN;
+using PC::HOST::HK_ENTER;
+using PC::HOST::HK_ESC;
+using TESTSCREEN::TEXTAT;
+
+EVENTS TYPE(const std::string &t) {
+  EVENTS e;
+  for (char c : t) e = e + KEYS(c);
+  return e;
+}
+const EVENTS ENTER = KEYS(HK_ENTER);
+const EVENTS ESC = KEYS(HK_ESC);
+// A typed answer and ENTER.
+EVENTS ANSWER(const std::string &t) {
+  return TYPE(t) + ENTER;
+}
+
+class KivGame : public ::testing::Test {
+protected:
+  void SetUp() override {
+    static std::string dir = HARNESS::FRESHDISK("kiv-game-unit");
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    FEED({});
+    PC::HOST::OPT.EGA = true;
+    PC::HOST::DISKFAULT = 0;
+    QBUNIT::START();
+    KIV::INITIALIZE();
+  }
+  void TearDown() override {
+    std::filesystem::copy_file(std::string(QB_DISK_DIR) + "/KIVStory.TXT", "KIVStory.TXT",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  // The story file of the disk from now on, read again at the next visit.
+  static void STORY(const std::vector<std::string> &lines) {
+    std::ofstream f("KIVStory.TXT", std::ios::binary | std::ios::trunc);
+    for (const std::string &l : lines) f << l << "\r\n";
+    f.close();
+    KIV::CURTEXT = "";
+  }
+  static void LOADSTORY(const std::vector<std::string> &lines) {
+    STORY(lines);
+    KIV::LOADTEXT("KIVStory.TXT");
+  }
+  // One visit to the game with these keys; false when it still waited for more.
+  static bool VISIT(const EVENTS &keys) {
+    FEED(keys);
+    return RUNS([] { KIV::DOGAME(); });
+  }
+  // The visit's menu for a pupil already known: item 1, "Start from the beginning".
+  static EVENTS FROMSTART() { return ENTER; }
+  static EVENTS RETURNTOLAST() { return KEYS(HK_DOWN) + ENTER; }
+};
+
+TEST_F(KivGame, NodeNumbersAndOnlyHeaderLinesFindNodes) {
+  struct {
+    const char *TEXT;
+    double VALUE;
+  } numbers[] = {{"12", 12}, {"  54.5", 54.5}, {"7.", 7},  {"-3", -3},  {"5 ", 0},
+                 {"x", 0},   {"", 0},          {"1e3", 0}, {"4.5.1", 0}};
+  for (auto &n : numbers) EXPECT_EQ(KIV::NODENUMBER(n.TEXT), n.VALUE) << n.TEXT;
+  EXPECT_TRUE(KIV::SAMENODE(54.5, 54.59));
+  EXPECT_TRUE(KIV::SAMENODE(1, 1.05));
+  EXPECT_FALSE(KIV::SAMENODE(54.5, 54));
+
+  // ">3" and a next-node line of 7 blanks and 5 stand before the nodes 3 and 5.
+  LOADSTORY({"*1", "one", ">3", "NEXT = 5", "P0", "*3", "three", ">1", "       5", "*5", "five",
+             ">6", "NEXT = 1", "*54.5", ">6", "NEXT = 1"});
+  EXPECT_EQ(KIV::FINDNODE(1), 0);
+  EXPECT_EQ(KIV::FINDNODE(3), 5);
+  EXPECT_EQ(KIV::FINDNODE(5), 9);
+  EXPECT_EQ(KIV::FINDNODE(54.5), 13);
+  EXPECT_EQ(KIV::FINDNODE(54), -1);
+  EXPECT_EQ(KIV::FINDNODE(2), -1);
+}
+
+TEST_F(KivGame, CommandSectionsStopAtTheNextHeaderTheFileEndAndSixteenLines) {
+  std::vector<std::string> story = {"*1", "", ">in the text", "text", ">2"};
+  for (int i = 1; i < 20; i++)
+    story.push_back("\"K" + std::to_string(i) + "\"," + std::to_string(i));
+  story.insert(story.end(), {"*2", "no commands", "*3", "text", ">1", "NEXT = 9"});
+  LOADSTORY(story);
+  // The first non-empty ">" line starts the section, after an empty line and before "text".
+  KIV::LOADCOMMANDS(KIV::FINDNODE(1));
+  EXPECT_EQ(KIV::NUMCOMS, 15);
+  EXPECT_EQ(KIV::COMMAND(0).str(), ">in the text");
+  EXPECT_EQ(KIV::COMMAND(15).str(), "\"K13\",13");
+  EXPECT_EQ(KIV::COMMAND(16).str(), "");
+  KIV::LOADCOMMANDS(KIV::FINDNODE(2));
+  EXPECT_EQ(KIV::NUMCOMS, -1);
+  EXPECT_EQ(KIV::PROMPTKIND(), 0);
+  EXPECT_EQ(KIV::COMMAND(1).str(), "") << "nothing of the node before";
+  // The file's last node ends at the last line.
+  KIV::LOADCOMMANDS(KIV::FINDNODE(3));
+  EXPECT_EQ(KIV::NUMCOMS, 1);
+  EXPECT_EQ(KIV::COMMAND(1).str(), "NEXT = 9");
+}
+
+TEST_F(KivGame, AnswerRulesTakeTheFirstKeywordTheAnswerHolds) {
+  LOADSTORY({"*60", ">2", "\"wyo\",62", "\"\",70", "\"LOOK\",  51", "\"BAD\",5x", "@ELSE,61", "*70",
+             ">4", "\"MAINE\",72"});
+  KIV::N = 60;
+  KIV::LOADCOMMANDS(KIV::FINDNODE(60));
+  struct {
+    const char *ANSWER;
+    double NEXT;
+  } cases[] = {{"WYOMING", 62}, {"I THINK WYOMING", 62}, {"LOOK", 51}, {"LOOK WYO", 62},
+               {"BAD", 0},      {"TEXAS", 61},           {"", 61}};
+  for (auto &c : cases) EXPECT_EQ(KIV::GETNEXT(c.ANSWER), c.NEXT) << c.ANSWER;
+  // With no rule that takes the answer and no "@ELSE,", nothing matches and N stays.
+  KIV::LOADCOMMANDS(KIV::FINDNODE(70));
+  KIV::N = 70;
+  EXPECT_EQ(KIV::MATCHRULE("OHIO"), -1);
+  EXPECT_EQ(KIV::GETNEXT("OHIO"), 70);
+  EXPECT_EQ(KIV::GETNEXT("MAINE"), 72);
+}
+
+TEST_F(KivGame, TextIsReflowedToFortyColumnsWithTheTemplatesFilled) {
+  KIV::NAME = "ANNA";
+  EXPECT_EQ(KIV::FIX("Hi [NAME], [FRIEND] and [NAME]!").str(), "Hi ANNA, your friend and ANNA!");
+  EXPECT_EQ(KIV::REPLACE(std::string(70, 'a') + "[X][X]", "[X]", "0123456789").str(),
+            std::string(70, 'a') + "0123456789");
+
+  // A 42-character line after a 35-character carry: one row of at most 40, a carry of at most 40.
+  std::string carry = "aaaa bbbb cccc dddd eeee ffff gggg ";
+  std::string line = "hhhhh iiii jjjj kkkk llll mmmm nnnn oooo p";
+  ASSERT_EQ(carry.size(), 35u);
+  ASSERT_EQ(line.size(), 42u);
+  PC::STR40 rest = KIV::WINDOW(0, carry + line);
+  EXPECT_EQ(TEXTAT(0, 0, 40, 15), carry + "     ");
+  EXPECT_EQ(rest.str(), "hhhhh iiii jjjj kkkk llll mmmm nnnn oooo");
+  // A run without blanks is broken hard after 40.
+  rest = KIV::WINDOW(9, std::string(45, 'x'));
+  EXPECT_EQ(TEXTAT(0, 9, 40, 15), std::string(40, 'x'));
+  EXPECT_EQ(rest.str(), "xxxxx ");
+
+  KIV::NAME = "ANNABELLE";
+  LOADSTORY({"*1", "Hello, [NAME]! Here is a line that is long", "short", "", ">6", "NEXT = 98"});
+  KIV::SHOWTEXT(1, 0, 9, 15, 3);
+  EXPECT_EQ(TEXTAT(0, 0, 40, 15), "Hello, ANNABELLE! Here is a line that   ");
+  EXPECT_EQ(TEXTAT(0, 9, 14, 15), "is long short ");
+  EXPECT_EQ(TEXTAT(0, 18, 40, 15), std::string(40, ' ')) << "the empty line's row";
+  EXPECT_EQ(KIV::PROMPTKIND(), '6');
+}
+
+// Each prompt on its own: the keys, then where it leaves N, KEY and the last answer.
+TEST_F(KivGame, PromptsSetTheNextNodeOrLeaveWithEscape) {
+  LOADSTORY({"*1", ">1", "NEXT = 2", "*2", ">2", "\"WYO\",62", "*3", ">3", "NEXT = 4", "P0", "*4",
+             ">4", "\"PROV\",82", "@ELSE,81", "*5", ">5", "*6", ">6", "NEXT = 7"});
+  struct {
+    double NODE;
+    EVENTS KEYS;
+    double N;
+    char KEY;
+    const char *STATE;
+  } cases[] = {
+      {1, ENTER, 2, KIV::KENTER, "OLD"},
+      {1, ESC, 1, KIV::KESC, "OLD"},
+      // No rule takes OHIO and there is no "@ELSE,": the answer is asked for again.
+      {2, ANSWER("OHIO") + ANSWER("wyoming"), 62, KIV::KENTER, "WYOMING"},
+      // ESC keeps the last real answer.
+      {2, ESC, 2, KIV::KESC, "OLD"},
+      {3, ESC, 3, KIV::KESC, "OLD"},
+      {3, ENTER, 4, KIV::KENTER, "OLD"},
+      {4, ANSWER("TEXAS"), 81, KIV::KENTER, "TEXAS"},
+      // A digit and an unknown letter are refused; a friend's letter counts in lower case.
+      {5, ANSWER("7") + ANSWER("x") + ANSWER("c"), 21, 'C', "OLD"},
+      {5, ESC, 5, KIV::KESC, "OLD"},
+      {6, ESC + ENTER, 7, KIV::KENTER, "OLD"},
+  };
+  KIV::FRIEND = "your friend";
+  for (auto &c : cases) {
+    SCOPED_TRACE("node " + std::to_string(c.NODE));
+    KIV::N = c.NODE;
+    KIV::STATE = "OLD";
+    KIV::LOADCOMMANDS(KIV::FINDNODE(c.NODE));
+    FEED(c.KEYS);
+    ASSERT_TRUE(RUNS([] { KIV::DOPROMPT(); }));
+    EXPECT_EQ(FEEDHOST::EVENTSLEFT(), 0);
+    EXPECT_EQ(KIV::N, c.N);
+    EXPECT_EQ(KIV::KEY, c.KEY);
+    EXPECT_EQ(KIV::STATE.str(), c.STATE);
+  }
+  EXPECT_EQ(KIV::FRIEND.str(), "Carlos");
+  KIV::LOADCOMMANDS(KIV::FINDNODE(5));
+  FEED(SNAP() + ESC);
+  ASSERT_TRUE(RUNS([] { KIV::DOPROMPT(); }));
+  EXPECT_EQ(TEXTAT(SNAPS().back(), 8, 179, 36, 0), "Type (B)ianca, (C)arlos, (R)obin, or");
+  EXPECT_EQ(TEXTAT(SNAPS().back(), 8, 188, 32, 0), "(V)iolet, then ENTER. ESC quits.");
+}
+
+TEST_F(KivGame, FirstVisitAsksTheNameUntilItIsConfirmed) {
+  LOADSTORY({"*1", "Hi [NAME].", ">6", "NEXT = 99"});
+  KIV::NAME = "";
+  ASSERT_TRUE(
+      VISIT(ANSWER("bo") + SNAP() + ANSWER("n") + ANSWER("anna") + ANSWER("y") + SNAP() + ENTER));
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 0, 0, 16, 15), "Your name is BO.");
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 0, 9, 22, 15), "Is this correct? (Y/N)");
+  EXPECT_EQ(TEXTAT(SNAPS()[1], 0, 0, 10, 15), "Hi ANNA.  ");
+  EXPECT_EQ(KIV::NAME.str(), "ANNA");
+}
+
+// The fourth puzzle done shows node 52 in place of its own node; node 98 forgets the pupil.
+TEST_F(KivGame, TheFourthPuzzleShowsNodeFiftyTwoAndNinetyEightForgetsThePupil) {
+  LOADSTORY({"*1",       ">3",
+             "NEXT = 2", "P0",
+             "*2",       ">3",
+             "NEXT = 3", "P1",
+             "*3",       ">3",
+             "NEXT = 4", "P7",
+             "*4",       ">3",
+             "NEXT = 5", "P2",
+             "*5",       ">3",
+             "NEXT = 1", "P3",
+             "*52",      "All four, [NAME]!",
+             ">6",       "NEXT = 98"});
+  KIV::NAME = "ANNA";
+  KIV::FRIEND = "Robin";
+  // Puzzles 0 and 1, then a node with the digit 7, which is no puzzle.
+  ASSERT_TRUE(VISIT(FROMSTART() + ENTER + ENTER + ESC + KEYS('y') + ENTER));
+  EXPECT_EQ(KIV::N, 3);
+  EXPECT_TRUE(KIV::COMPLETED[0] && KIV::COMPLETED[1]);
+  EXPECT_FALSE(KIV::COMPLETED[2] || KIV::COMPLETED[3]);
+  EXPECT_EQ(KIV::FRIEND.str(), "your friend") << "the start from the beginning";
+  ASSERT_TRUE(VISIT(RETURNTOLAST() + ENTER + ENTER + SNAP() + ENTER));
+  EXPECT_EQ(TEXTAT(SNAPS().back(), 0, 0, 17, 15), "All four, ANNA!  ");
+  EXPECT_EQ(KIV::N, 1);
+  EXPECT_EQ(KIV::NAME.str(), "");
+  EXPECT_FALSE(KIV::COMPLETED[0]);
+}
+
+// Node 51 remembers where the pupil left for the database, node 99 ends the visit there; a visit
+// that reaches 99 without 51 comes back to where it started.
+TEST_F(KivGame, NodeNinetyNineReturnsToWhereTheDetourStarted) {
+  LOADSTORY({"*1", ">1", "NEXT = 60", "*60", "Riddle", ">2", "\"LOOK\",51", "\"SKIP\",99",
+             "@ELSE,60", "*51", ">6", "NEXT = 99"});
+  KIV::NAME = "ANNA";
+  ASSERT_TRUE(VISIT(FROMSTART() + ENTER + ANSWER("look") + ENTER));
+  EXPECT_EQ(KIV::N, 60);
+  ASSERT_TRUE(VISIT(RETURNTOLAST() + ANSWER("skip")));
+  EXPECT_EQ(KIV::N, 60);
+  KIV::N = 1;
+  ASSERT_TRUE(VISIT(RETURNTOLAST() + ENTER + ANSWER("skip")));
+  EXPECT_EQ(KIV::N, 1);
+}
+
+// ESC, then N to the database question: the node's screen comes back and its prompt waits again.
+TEST_F(KivGame, TurningDownTheDatabasePutsTheScreenBack) {
+  for (bool ega : {true, false}) {
+    SCOPED_TRACE(ega ? "EGA" : "CGA");
+    PC::HOST::OPT.EGA = ega;
+    KIV::INITIALIZE();
+    LOADSTORY({"*1", "Which state?", ">2", "\"WYO\",99", "@ELSE,1"});
+    KIV::NAME = "ANNA";
+    ASSERT_TRUE(VISIT(FROMSTART() + KEYS('t') + SNAP() + ESC + SNAP() + ANSWER("n") + SNAP() + ESC +
+                      ANSWER("y")));
+    const auto &s = SNAPS();
+    TESTSCREEN::DISPLAY mode = ega ? TESTSCREEN::EGA : TESTSCREEN::CGA;
+    EXPECT_TRUE(TESTSCREEN::CENTRED(s[s.size() - 2], 184, "Type Y or N, then press ENTER.", 0,
+                                    TESTSCREEN::ANYBG, mode));
+    EXPECT_EQ(TEXTAT(s[s.size() - 2], 0, 0, 38, ega ? 15 : 3),
+              "Do you want to go to the database? Y/N");
+    // The field starts afresh; the rest is as it was before ESC.
+    const auto &before = s[s.size() - 3], &after = s[s.size() - 1];
+    int changed = 0;
+    for (int y = 0; y < 200; y++)
+      for (int x = 0; x < 320; x++)
+        if (y < 150 || y > 166)
+          changed += TESTSCREEN::PIXEL(before, x, y) != TESTSCREEN::PIXEL(after, x, y);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(TEXTAT(before, 8, 155, 1, ega ? 15 : 3), "T");
+    EXPECT_EQ(KIV::KEY, KIV::KESC);
+    EXPECT_EQ(KIV::N, 1);
+  }
+}
+
+// A story that cannot be followed goes back to the database with a message, never out.
+TEST_F(KivGame, AnUnusableStoryGoesBackToTheDatabase) {
+  struct {
+    const char *WHAT;
+    std::vector<std::string> STORY;
+    EVENTS KEYS;
+  } cases[] = {{"empty file", {}, {}},
+               {"node 2 missing", {"*1", ">1", "NEXT = 2"}, FROMSTART() + ENTER},
+               {"no prompt kind", {"*1", "text"}, FROMSTART()},
+               {"kind 9", {"*1", ">9"}, FROMSTART()}};
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.WHAT);
+    STORY(c.STORY);
+    KIV::NAME = "ANNA";
+    KIV::N = 1;
+    ASSERT_TRUE(VISIT(c.KEYS + SNAP() + ENTER));
+    EXPECT_EQ(FEEDHOST::EVENTSLEFT(), 0);
+    EXPECT_TRUE(TESTSCREEN::CENTRED(SNAPS().back(), 179, "The story file cannot be used.", 0));
+    EXPECT_EQ(KIV::KEY, KIV::KESC);
+  }
+}
+
+} // namespace
