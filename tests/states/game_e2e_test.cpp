@@ -42,7 +42,7 @@ std::string GAME(const FRIENDCASE &F) {
   return s;
 }
 
-TEST(KivGame, AWholeGameInBothModes) {
+TEST(KivGamePlayed, AWholeGameInBothModes) {
   const FRIENDCASE friends[2] = {{'b', "Bianca", 0}, {'v', "Violet", 3}};
   for (int cga = 0; cga < 2; cga++) {
     const FRIENDCASE &f = friends[cga];
@@ -93,7 +93,7 @@ TEST(KivGame, AWholeGameInBothModes) {
 
 // A second visit after leaving at a puzzle: "Return to last puzzle" shows it again, "Start from the
 // beginning" keeps the name and starts at the story's first page.
-TEST(KivGame, SecondVisitReturnsToTheLastPuzzleOrStartsAgain) {
+TEST(KivGamePlayed, SecondVisitReturnsToTheLastPuzzleOrStartsAgain) {
   std::string s = TOMAIN +
                   "key DOWN\nkey ENTER\ntype anna\nkey ENTER\nkey y\nkey ENTER\n"
                   "key ENTER\nkey ENTER\nkey ENTER\nkey c\nkey ENTER\nkey ENTER\n"
