@@ -1,40 +1,18 @@
 // The puzzles game's procedures in process, on small stories written for each case: the node
 // search, the command sections, the answer rules, the reflow and templates, the prompts, and the
 // visit with its fixed nodes and its ways out.
-#include "feed.h"
-#include "graphics/minigrx.h"
-#include "harness.h"
-#include "runtime/host.h"
-#include "states/game.h"
-#include "states/kivad.h"
-#include "suite/qbunit.h"
-#include "testscreen.h"
+#include "kivtest.h"
 
-#include <gtest/gtest.h>
+#include "graphics/minigrx.h"
+#include "states/game.h"
+#include "suite/qbunit.h"
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
-using FEEDHOST::EVENTS;
-using FEEDHOST::FEED;
-using FEEDHOST::KEYS;
-using FEEDHOST::RUNS;
-using FEEDHOST::SNAP;
-using FEEDHOST::SNAPS;
-using FEEDHOST::operator+;
-using PC::HOST::HK_DOWN;
-using PC::HOST::HK_ENTER;
-using PC::HOST::HK_ESC;
-using TESTSCREEN::TEXTAT;
+using namespace KIVTEST;
 
-EVENTS TYPE(const std::string &t) {
-  EVENTS e;
-  for (char c : t) e = e + KEYS(c);
-  return e;
-}
 const EVENTS ENTER = KEYS(HK_ENTER);
 const EVENTS ESC = KEYS(HK_ESC);
 // A typed answer and ENTER.
@@ -42,26 +20,13 @@ EVENTS ANSWER(const std::string &t) {
   return TYPE(t) + ENTER;
 }
 
-class KivGame : public ::testing::Test {
+class KivGame : public KIVFIXTURE {
 protected:
-  void SetUp() override {
-    static std::string dir = HARNESS::FRESHDISK("kiv-game-unit");
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-    FEED({});
-    PC::HOST::OPT.EGA = true;
-    PC::HOST::DISKFAULT = 0;
-    QBUNIT::START();
-    KIV::INITIALIZE();
-  }
-  void TearDown() override {
-    std::filesystem::copy_file(std::string(QB_DISK_DIR) + "/KIVStory.TXT", "KIVStory.TXT",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  // A folder of its own: the tests write their own story files.
+  std::string FOLDER() const override { return "kiv-game-unit"; }
   // The story file of the disk from now on, read again at the next visit.
   static void STORY(const std::vector<std::string> &lines) {
-    std::ofstream f("KIVStory.TXT", std::ios::binary | std::ios::trunc);
-    for (const std::string &l : lines) f << l << "\r\n";
-    f.close();
+    WRITETEXT("KIVStory.TXT", lines);
     KIV::CURTEXT = "";
   }
   static void LOADSTORY(const std::vector<std::string> &lines) {
@@ -73,7 +38,7 @@ protected:
     FEED(keys);
     return RUNS([] { KIV::DOGAME(); });
   }
-  // The visit's menu for a pupil already known: item 1, "Start from the beginning".
+  // The visit's menu for a pupil already known: item 1, "Start from the beginning", or item 2.
   static EVENTS FROMSTART() { return ENTER; }
   static EVENTS RETURNTOLAST() { return KEYS(HK_DOWN) + ENTER; }
 };
@@ -282,8 +247,8 @@ TEST_F(KivGame, TurningDownTheDatabasePutsTheScreenBack) {
                       ANSWER("y")));
     const auto &s = SNAPS();
     TESTSCREEN::DISPLAY mode = ega ? TESTSCREEN::EGA : TESTSCREEN::CGA;
-    EXPECT_TRUE(TESTSCREEN::CENTRED(s[s.size() - 2], 184, "Type Y or N, then press ENTER.", 0,
-                                    TESTSCREEN::ANYBG, mode));
+    EXPECT_TRUE(CENTRED(s[s.size() - 2], 184, "Type Y or N, then press ENTER.", 0,
+                        TESTSCREEN::ANYBG, mode));
     EXPECT_EQ(TEXTAT(s[s.size() - 2], 0, 0, 38, ega ? 15 : 3),
               "Do you want to go to the database? Y/N");
     // The field starts afresh; the rest is as it was before ESC.
@@ -291,8 +256,7 @@ TEST_F(KivGame, TurningDownTheDatabasePutsTheScreenBack) {
     int changed = 0;
     for (int y = 0; y < 200; y++)
       for (int x = 0; x < 320; x++)
-        if (y < 150 || y > 166)
-          changed += TESTSCREEN::PIXEL(before, x, y) != TESTSCREEN::PIXEL(after, x, y);
+        if (y < 150 || y > 166) changed += PIXEL(before, x, y) != PIXEL(after, x, y);
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(TEXTAT(before, 8, 155, 1, ega ? 15 : 3), "T");
     EXPECT_EQ(KIV::KEY, KIV::KESC);
@@ -317,7 +281,7 @@ TEST_F(KivGame, AnUnusableStoryGoesBackToTheDatabase) {
     KIV::N = 1;
     ASSERT_TRUE(VISIT(c.KEYS + SNAP() + ENTER));
     EXPECT_EQ(FEEDHOST::EVENTSLEFT(), 0);
-    EXPECT_TRUE(TESTSCREEN::CENTRED(SNAPS().back(), 179, "The story file cannot be used.", 0));
+    EXPECT_TRUE(CENTRED(SNAPS().back(), 179, "The story file cannot be used.", 0));
     EXPECT_EQ(KIV::KEY, KIV::KESC);
   }
 }
