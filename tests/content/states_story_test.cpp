@@ -313,17 +313,18 @@ const std::vector<PUZZLECASE> &PUZZLES() {
   return p;
 }
 
-const char *const STATES[50] = {
-    "ALABAMA",       "ALASKA",      "ARIZONA",        "ARKANSAS",      "CALIFORNIA",
-    "COLORADO",      "CONNECTICUT", "DELAWARE",       "FLORIDA",       "GEORGIA",
-    "HAWAII",        "IDAHO",       "ILLINOIS",       "INDIANA",       "IOWA",
-    "KANSAS",        "KENTUCKY",    "LOUISIANA",      "MAINE",         "MARYLAND",
-    "MASSACHUSETTS", "MICHIGAN",    "MINNESOTA",      "MISSISSIPPI",   "MISSOURI",
-    "MONTANA",       "NEBRASKA",    "NEVADA",         "NEW HAMPSHIRE", "NEW JERSEY",
-    "NEW MEXICO",    "NEW YORK",    "NORTH CAROLINA", "NORTH DAKOTA",  "OHIO",
-    "OKLAHOMA",      "OREGON",      "PENNSYLVANIA",   "RHODE ISLAND",  "SOUTH CAROLINA",
-    "SOUTH DAKOTA",  "TENNESSEE",   "TEXAS",          "UTAH",          "VERMONT",
-    "VIRGINIA",      "WASHINGTON",  "WEST VIRGINIA",  "WISCONSIN",     "WYOMING"};
+// The fifty states' names in upper case, from the titles of the entries 1 to 50 ("Alabama: Past").
+const std::vector<std::string> &STATES() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> l =
+        CRLFLINES(READFILE(std::string(QB_DISK_DIR) + "/KIVList.TXT"), "KIVList.TXT");
+    std::vector<std::string> n;
+    for (size_t i = 0; i < 50 && i < l.size(); i++)
+      n.push_back(UPPER(l[i].substr(0, l[i].find(':'))));
+    return n;
+  }();
+  return names;
+}
 
 // The puzzle an answer at this node completes: follows the pages without input after it to a
 // kind 3 node; -1 when the answer leads anywhere else.
@@ -361,8 +362,9 @@ TEST(StatesStory, AnswersAreInTheDatabaseAndOnlyTheRightOnesCount) {
     EXPECT_EQ(SOLVES(s, GETNEXT(n, std::string("I THINK IT IS ") + p.ANSWER)), solves);
     for (const std::string &a : p.ALSO) EXPECT_EQ(SOLVES(s, GETNEXT(n, a)), solves) << a;
     // Every other state is turned down.
-    for (const char *st : STATES) {
-      bool right = p.NAMESTATE && std::string(st) == p.STATE;
+    ASSERT_EQ(STATES().size(), 50u);
+    for (const std::string &st : STATES()) {
+      bool right = p.NAMESTATE && st == p.STATE;
       EXPECT_EQ(SOLVES(s, GETNEXT(n, st)) == solves, right) << st;
     }
     // Every keyword is in the answer's entry, or the node's text says to type it.
