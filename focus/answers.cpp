@@ -15,13 +15,13 @@ PC::STR40 READGUESS() {
     // The cursor blinks, 100 ms on and 100 ms off, until a key comes.
     int X = 8 * T.length();
     FILLBOX(X, 26, X + 7, 33, 1);
-    bool shown = true;
-    uint32_t since = PC::MILLIS();
+    bool SHOWN = true;
+    uint32_t SINCE = PC::MILLIS();
     while (!PC::KEYPRESSED()) {
-      bool on = (PC::MILLIS() - since) / 100 % 2 == 0;
-      if (on != shown) {
-        FILLBOX(X, 26, X + 7, 33, on ? 1 : 0);
-        shown = on;
+      bool ON = (PC::MILLIS() - SINCE) / 100 % 2 == 0;
+      if (ON != SHOWN) {
+        FILLBOX(X, 26, X + 7, 33, ON ? 1 : 0);
+        SHOWN = ON;
       }
     }
     FILLBOX(X, 26, X + 7, 33, 0);

@@ -22,15 +22,15 @@ void FASTKEYS() {
 }
 
 void LOADFONT() {
-  static uint8_t raw[1024];
-  PC::DOSFILE f;
-  PC::CHECKIO(PC::OPENRECORDS(f, "Default.fnt"));
-  int records = 0;
-  PC::CHECKIO(PC::BLOCKREAD(f, raw, 8, records));
-  PC::CHECKIO(PC::CLOSEFILE(f));
+  static uint8_t RAW[1024];
+  PC::DOSFILE F;
+  PC::CHECKIO(PC::OPENRECORDS(F, "Default.fnt"));
+  int RECORDS = 0;
+  PC::CHECKIO(PC::BLOCKREAD(F, RAW, 8, RECORDS));
+  PC::CHECKIO(PC::CLOSEFILE(F));
   // The font is read as eight whole records; fewer is the run time's read error.
-  if (records < 8) PC::RUNERROR(PC::IO_READERROR);
-  for (int i = 0; i < FONTBYTES; i++) FONTBITS[i] = raw[256 + i];
+  if (RECORDS < 8) PC::RUNERROR(PC::IO_READERROR);
+  for (int I = 0; I < FONTBYTES; I++) FONTBITS[I] = RAW[256 + I];
 }
 
 void START() {
@@ -40,14 +40,14 @@ void START() {
 
 void FILLBOX(int X1, int Y1, int X2, int Y2, int C) {
   if (X1 > X2) {
-    int t = X1;
+    int T = X1;
     X1 = X2;
-    X2 = t;
+    X2 = T;
   }
   if (Y1 > Y2) {
-    int t = Y1;
+    int T = Y1;
     Y1 = Y2;
-    Y2 = t;
+    Y2 = T;
   }
   if (X1 < 0) X1 = 0;
   if (X2 > PC::MAXX) X2 = PC::MAXX;
@@ -57,40 +57,40 @@ void FILLBOX(int X1, int Y1, int X2, int Y2, int C) {
   static const uint8_t PIXMASK[4] = {0xC0, 0x30, 0x0C, 0x03};
   uint8_t K = uint8_t((C & 3) * 85);
   for (int Y = Y1; Y <= Y2; Y++) {
-    int row = PC::CGAROW(Y);
+    int ROW = PC::CGAROW(Y);
     if (X2 - X1 > 11) {
-      int first = X1 / 4, last = X2 / 4;
-      MASKWRITE(row + first, uint8_t(0xFF >> (2 * (X1 % 4))), K);
-      for (int b = first + 1; b < last; b++) PC::CGAMEM[row + b] = K;
-      MASKWRITE(row + last, uint8_t(0xFF << (6 - 2 * (X2 % 4))), K);
+      int FIRST = X1 / 4, LAST = X2 / 4;
+      MASKWRITE(ROW + FIRST, uint8_t(0xFF >> (2 * (X1 % 4))), K);
+      for (int B = FIRST + 1; B < LAST; B++) PC::CGAMEM[ROW + B] = K;
+      MASKWRITE(ROW + LAST, uint8_t(0xFF << (6 - 2 * (X2 % 4))), K);
     } else {
-      for (int X = X1; X <= X2; X++) MASKWRITE(row + X / 4, PIXMASK[X % 4], K);
+      for (int X = X1; X <= X2; X++) MASKWRITE(ROW + X / 4, PIXMASK[X % 4], K);
     }
   }
 }
 
 // Four font bits widened to four 2-bit pixels.
-static uint8_t WIDEN(int nibble) {
-  uint8_t m = 0;
-  for (int i = 0; i < 4; i++)
-    if (nibble & (8 >> i)) m = uint8_t(m | (0xC0 >> (2 * i)));
-  return m;
+static uint8_t WIDEN(int NIBBLE) {
+  uint8_t M = 0;
+  for (int I = 0; I < 4; I++)
+    if (NIBBLE & (8 >> I)) M = uint8_t(M | (0xC0 >> (2 * I)));
+  return M;
 }
 
 void TEXTAT(int X, int Y, std::string_view S) {
   if (S.empty() || X < 0 || Y < 0) return;
   uint8_t K = uint8_t(PC::GETGCOLOR() * 85);
   int A = PC::CGAROW(Y) + X / 4;
-  for (char ch : S) {
-    uint8_t c = uint8_t(ch);
-    if (c == 13) continue;
-    if (c >= 32 && c <= 127) {
-      const uint8_t *glyph = FONTBITS + 8 * (c - 32);
-      int a = A;
-      for (int r = 0; r < 8; r++) {
-        MASKWRITE(a, WIDEN(glyph[r] >> 4), K);
-        MASKWRITE(a + 1, WIDEN(glyph[r] & 15), K);
-        a += PC::CGANEXTROW(Y + r);
+  for (char CH : S) {
+    uint8_t C = uint8_t(CH);
+    if (C == PC::CH_ENTER) continue;
+    if (C >= 32 && C <= 127) {
+      const uint8_t *GLYPH = FONTBITS + 8 * (C - 32);
+      int DEST = A;
+      for (int R = 0; R < 8; R++) {
+        MASKWRITE(DEST, WIDEN(GLYPH[R] >> 4), K);
+        MASKWRITE(DEST + 1, WIDEN(GLYPH[R] & 15), K);
+        DEST += PC::CGANEXTROW(Y + R);
       }
     }
     A += 2;

@@ -8,8 +8,8 @@ namespace MK {
 static const int BLOCKW[7] = {1, 2, 2, 4, 4, 8, 8};
 static const int BLOCKH[7] = {1, 1, 2, 2, 4, 4, 7};
 
-static bool PICBIT(const uint8_t *PIC, int x, int y) {
-  return (PIC[y * PICROWBYTES + x / 8] >> (7 - x % 8)) & 1;
+static bool PICBIT(const uint8_t *PIC, int X, int Y) {
+  return (PIC[Y * PICROWBYTES + X / 8] >> (7 - X % 8)) & 1;
 }
 
 // The gauge arrow points at the level's tick; then the picture is drawn whole at that level, each
@@ -17,20 +17,20 @@ static bool PICBIT(const uint8_t *PIC, int x, int y) {
 void DRAWFOCUS(int X, int Y, int L, int P) {
   CGAGRX::FILLBOX(252, 52, 279, 108, 3);
   PC::SETGCOLOR(0);
-  int r = 56 + 8 * L;
-  for (int k = 0; k <= 3; k++) PC::GRECTANGLE(269 - 2 * k, r - k, 270 - 2 * k, r + k);
-  PC::GRECTANGLE(256, r - 1, 267, r + 1);
-  PC::GLINE(256, r, 267, r);
+  int R = 56 + 8 * L;
+  for (int K = 0; K <= 3; K++) PC::GRECTANGLE(269 - 2 * K, R - K, 270 - 2 * K, R + K);
+  PC::GRECTANGLE(256, R - 1, 267, R + 1);
+  PC::GLINE(256, R, 267, R);
 
   const uint8_t *PIC = PICSTORE + P * PICSTRIDE;
-  int w = BLOCKW[L], h = BLOCKH[L];
-  for (int j = 0; j < PICHEIGHT / h; j++)
-    for (int i = 0; i < PICWIDTH / w; i++) {
-      int c = PICBIT(PIC, w * i, h * j) ? 3 : 0;
+  int W = BLOCKW[L], H = BLOCKH[L];
+  for (int J = 0; J < PICHEIGHT / H; J++)
+    for (int I = 0; I < PICWIDTH / W; I++) {
+      int C = PICBIT(PIC, W * I, H * J) ? 3 : 0;
       if (L == 0)
-        PC::PUTPIXEL(X + i, Y + j, c);
+        PC::PUTPIXEL(X + I, Y + J, C);
       else
-        CGAGRX::FILLBOX(X + w * i, Y + h * j, X + w * i + w - 1, Y + h * j + h - 1, c);
+        CGAGRX::FILLBOX(X + W * I, Y + H * J, X + W * I + W - 1, Y + H * J + H - 1, C);
     }
 }
 

@@ -17,12 +17,12 @@ constexpr int PICROWS = PICSTORESIZE / PAKRECORDS::LINEBYTES;
 
 // Only the first 128 records of a data file are read; a shorter file gives what it holds.
 static int READFILE128(std::string_view NAME, uint8_t *BUF) {
-  PC::DOSFILE f;
-  PC::CHECKIO(PC::OPENRECORDS(f, NAME));
-  int records = 0, bytes = 0;
-  PC::CHECKIO(PC::BLOCKREAD(f, BUF, 128, records, &bytes));
-  PC::CHECKIO(PC::CLOSEFILE(f));
-  return bytes;
+  PC::DOSFILE F;
+  PC::CHECKIO(PC::OPENRECORDS(F, NAME));
+  int RECORDS = 0, BYTES = 0;
+  PC::CHECKIO(PC::BLOCKREAD(F, BUF, 128, RECORDS, &BYTES));
+  PC::CHECKIO(PC::CLOSEFILE(F));
+  return BYTES;
 }
 
 // Writes past the last byte of the screen are dropped.
@@ -36,43 +36,43 @@ void UNPACKCBF(const uint8_t *IN, int LEN, uint8_t *OUT) {
   if (LEN > SCREENSIZE) LEN = SCREENSIZE;
   int I = 0, O = 0;
   while (O < SCREENSIZE - 1 && I < LEN) {
-    int c = IN[I], n = c & 63;
-    switch (c >> 6) {
+    int C = IN[I], N = C & 63;
+    switch (C >> 6) {
     case 0: // a run of n + 1
       if (I + 2 > LEN) return;
-      for (int k = 0; k <= n; k++) PUT(OUT, O + k, IN[I + 1]);
+      for (int K = 0; K <= N; K++) PUT(OUT, O + K, IN[I + 1]);
       I += 2;
-      O += n + 1;
+      O += N + 1;
       break;
     case 1: // a, b repeated n + 1 times; the last b is left for the next code to overwrite
       if (I + 3 > LEN) return;
-      for (int k = 0; k <= n; k++) {
-        PUT(OUT, O + 2 * k, IN[I + 1]);
-        PUT(OUT, O + 2 * k + 1, IN[I + 2]);
+      for (int K = 0; K <= N; K++) {
+        PUT(OUT, O + 2 * K, IN[I + 1]);
+        PUT(OUT, O + 2 * K + 1, IN[I + 2]);
       }
       I += 3;
-      O += 2 * n + 1;
+      O += 2 * N + 1;
       break;
     case 2: { // a long run: the count is n * 256 + the next byte, plus one
       if (I + 3 > LEN) return;
-      int count = n * 256 + IN[I + 1];
-      for (int k = 0; k <= count; k++) PUT(OUT, O + k, IN[I + 2]);
+      int COUNT = N * 256 + IN[I + 1];
+      for (int K = 0; K <= COUNT; K++) PUT(OUT, O + K, IN[I + 2]);
       I += 3;
-      O += count + 1;
+      O += COUNT + 1;
       break;
     }
     default: // n literal bytes
-      for (int k = 0; k < n && I + 1 + k < LEN; k++) PUT(OUT, O + k, IN[I + 1 + k]);
-      I += 1 + n;
-      O += n;
+      for (int K = 0; K < N && I + 1 + K < LEN; K++) PUT(OUT, O + K, IN[I + 1 + K]);
+      I += 1 + N;
+      O += N;
       break;
     }
   }
 }
 
 void LOADCBF(std::string_view NAME) {
-  int bytes = READFILE128(NAME, PICSTORE);
-  UNPACKCBF(PICSTORE, bytes, SCREENBUFF);
+  int BYTES = READFILE128(NAME, PICSTORE);
+  UNPACKCBF(PICSTORE, BYTES, SCREENBUFF);
   std::memcpy(PC::CGAMEM, SCREENBUFF, SCREENSIZE);
 }
 
@@ -81,8 +81,8 @@ void UNPACKPICS(const uint8_t *IN, int LEN, uint8_t *OUT) {
 }
 
 void LOADPICS() {
-  int bytes = READFILE128("MKI.Pak", SCREENBUFF);
-  UNPACKPICS(SCREENBUFF, bytes, PICSTORE);
+  int BYTES = READFILE128("MKI.Pak", SCREENBUFF);
+  UNPACKPICS(SCREENBUFF, BYTES, PICSTORE);
 }
 
 } // namespace MK

@@ -17,13 +17,13 @@ void OPENINGSCREENS() {
   LOADCBF("MKTITLE.CBF");
   PC::SETGCOLOR(3);
   CENTERTEXT(192, "Press ENTER to continue.");
-  while (GETKEY() != 13) {
+  while (GETKEY() != KENTER) {
   }
 
   LOADCBF("MKFRAME.CBF");
   LOADPICS();
   PC::SETGCOLOR(0);
-  for (int k = 0; k <= 6; k++) PC::GRECTANGLE(280, 55 + 8 * k, 288, 56 + 8 * k);
+  for (int K = 0; K <= 6; K++) PC::GRECTANGLE(280, 55 + 8 * K, 288, 56 + 8 * K);
   PC::GRECTANGLE(288, 55, 289, 104);
 
   PC::SETGCOLOR(3);
@@ -45,7 +45,7 @@ void OPENINGSCREENS() {
                                         "until you guess",     "what the pictures",
                                         "are. We've given",    "you hints to help",
                                         "you see more",        "clearly!"};
-  for (int i = 0; i < 12; i++) TEXTAT(44, 44 + 8 * i, PAGE2[i]);
+  for (int I = 0; I < 12; I++) TEXTAT(44, 44 + 8 * I, PAGE2[I]);
   WAITGO();
 
   FILLBOX(44, 44, 195, 151, 0);
@@ -80,9 +80,9 @@ int PICKPUZZLE(int SUGGEST) {
           PC::DELETE(S, S.length(), 1);
         }
       } while (K != KENTER && K != KESC);
-      int code = 0;
-      PC::VAL(S, N, code);
-      if (code != 0) N = 0;
+      int CODE = 0;
+      PC::VAL(S, N, CODE);
+      if (CODE != 0) N = 0;
       if (K == KESC) {
         QUITCHECK();
         N = 0;
@@ -105,7 +105,7 @@ void SHOWTOTAL() {
   PC::SETGCOLOR(0);
   PC::STR12 N = CGAGRX::NUMSTR(TOTAL);
   PC::STR12 T;
-  for (int i = N.length(); i < 5; i++) T += ' ';
+  for (int I = N.length(); I < 5; I++) T += ' ';
   T += N;
   TEXTAT(248, 150, T);
 }

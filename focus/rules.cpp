@@ -40,7 +40,7 @@ const HELPLINE PAGE4[] = {{44, "The highest score"},
 // False when the pupil leaves the help with ESC.
 bool HELPPAGE(const HELPLINE *PAGE, int LINES, bool FIRST) {
   if (!FIRST) CGAGRX::FILLBOX(44, 44, 195, 155, 0);
-  for (int i = 0; i < LINES; i++) CGAGRX::TEXTAT(44, PAGE[i].ROW, PAGE[i].TEXT);
+  for (int I = 0; I < LINES; I++) CGAGRX::TEXTAT(44, PAGE[I].ROW, PAGE[I].TEXT);
   for (;;) {
     int K = GETKEY();
     if (K == KENTER) return true;

@@ -34,7 +34,7 @@ static bool WRONGANSWER(int P) {
   if (LEVEL > 0) {
     CENTERTEXT(16, "Focus the picture and try again!");
     CENTERTEXT(192, "Press ENTER to continue.");
-    while (GETKEY() != 13) {
+    while (GETKEY() != KENTER) {
     }
     PC::SETGCOLOR(3);
     FILLBOX(0, 0, 319, 33, 0);

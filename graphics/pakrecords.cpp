@@ -4,31 +4,31 @@
 
 namespace PAKRECORDS {
 
-int DECODELINES(const uint8_t *in, int len, uint8_t *out, int lines) {
-  if (lines <= 0) return 0;
-  std::memset(out, 0, size_t(lines) * LINEBYTES);
-  if (len < 0) len = 0;
-  int ip = len < LINEBYTES ? len : LINEBYTES;
-  if (ip > 0) std::memcpy(out, in, size_t(ip));
-  for (int n = 1; n < lines; n++) {
-    if (ip + 2 > len) break;
-    unsigned ref = unsigned(in[ip]) | unsigned(in[ip + 1]) << 8;
-    ip += 2;
-    uint8_t line[LINEBYTES] = {};
-    unsigned from = ref & 0x7FFF;
-    if (from < unsigned(n)) std::memcpy(line, out + size_t(from) * LINEBYTES, LINEBYTES);
-    if (!(ref & 0x8000)) {
-      uint8_t mask[5] = {};
-      for (int i = 0; i < 5 && ip < len; i++) mask[i] = in[ip++];
-      for (int b = 0; b < LINEBYTES; b++) {
-        if (!(mask[b >> 3] & (0x80 >> (b & 7)))) continue;
-        if (ip >= len) break;
-        line[b] = in[ip++];
+int DECODELINES(const uint8_t *IN, int LEN, uint8_t *OUT, int LINES) {
+  if (LINES <= 0) return 0;
+  std::memset(OUT, 0, size_t(LINES) * LINEBYTES);
+  if (LEN < 0) LEN = 0;
+  int IP = LEN < LINEBYTES ? LEN : LINEBYTES;
+  if (IP > 0) std::memcpy(OUT, IN, size_t(IP));
+  for (int N = 1; N < LINES; N++) {
+    if (IP + 2 > LEN) break;
+    unsigned REF = unsigned(IN[IP]) | unsigned(IN[IP + 1]) << 8;
+    IP += 2;
+    uint8_t LINE[LINEBYTES] = {};
+    unsigned FROM = REF & 0x7FFF;
+    if (FROM < unsigned(N)) std::memcpy(LINE, OUT + size_t(FROM) * LINEBYTES, LINEBYTES);
+    if (!(REF & 0x8000)) {
+      uint8_t MASK[5] = {};
+      for (int I = 0; I < 5 && IP < LEN; I++) MASK[I] = IN[IP++];
+      for (int B = 0; B < LINEBYTES; B++) {
+        if (!(MASK[B >> 3] & (0x80 >> (B & 7)))) continue;
+        if (IP >= LEN) break;
+        LINE[B] = IN[IP++];
       }
     }
-    std::memcpy(out + size_t(n) * LINEBYTES, line, LINEBYTES);
+    std::memcpy(OUT + size_t(N) * LINEBYTES, LINE, LINEBYTES);
   }
-  return ip;
+  return IP;
 }
 
 } // namespace PAKRECORDS

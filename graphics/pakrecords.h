@@ -13,6 +13,6 @@ constexpr int LINEBYTES = 40;
 // LEN and never writes past the output: when the bytes run out, the line in hand keeps the changes
 // read so far and the lines after it are zeros; a reference to a line not yet decoded gives a line
 // of zeros. Returns the number of input bytes used.
-int DECODELINES(const uint8_t *in, int len, uint8_t *out, int lines);
+int DECODELINES(const uint8_t *IN, int LEN, uint8_t *OUT, int LINES);
 
 } // namespace PAKRECORDS

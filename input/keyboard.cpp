@@ -21,9 +21,9 @@ char GETKEY() {
   // Num Lock stays off for as long as the program waits, so the keypad keeps working as arrows.
   do NUMOFF();
   while (!PC::KEYPRESSED());
-  char k = PC::READKEY();
-  if (k == 0) return char(uint8_t(PC::READKEY()) | EXTENDED);
-  return k;
+  char K = PC::READKEY();
+  if (K == 0) return char(uint8_t(PC::READKEY()) | EXTENDED);
+  return K;
 }
 
 void START() {

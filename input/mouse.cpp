@@ -27,32 +27,32 @@ void SETMICKEY(int H, int V) {
   if (MOUSETHERE) PC::MOUSEFN0F(H, V);
 }
 
-static int buttons() {
-  int x, y, b;
-  PC::MOUSEFN3(x, y, b);
-  return b;
+static int BUTTONS() {
+  int X, Y, B;
+  PC::MOUSEFN3(X, Y, B);
+  return B;
 }
 
 int MOUSEX() {
   if (!MOUSETHERE) return 0;
-  int x, y, b;
-  PC::MOUSEFN3(x, y, b);
-  return x;
+  int X, Y, B;
+  PC::MOUSEFN3(X, Y, B);
+  return X;
 }
 
 int MOUSEY() {
   if (!MOUSETHERE) return 0;
-  int x, y, b;
-  PC::MOUSEFN3(x, y, b);
-  return y;
+  int X, Y, B;
+  PC::MOUSEFN3(X, Y, B);
+  return Y;
 }
 
 bool MOUSEB1() {
-  return MOUSETHERE && (buttons() & 1);
+  return MOUSETHERE && (BUTTONS() & 1);
 }
 
 bool MOUSEB2() {
-  return MOUSETHERE && (buttons() & 2);
+  return MOUSETHERE && (BUTTONS() & 2);
 }
 
 void START() {
