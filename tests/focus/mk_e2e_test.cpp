@@ -13,17 +13,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TESTSCREEN::PIXEL;
 using TESTSCREEN::ANYBG;
 using TESTSCREEN::CENTRED;
 using TESTSCREEN::CGA;
+using TESTSCREEN::PIXEL;
 using TESTSCREEN::TEXTAT;
 
 // Title, then the two welcome pages.
-const std::string START = "key ENTER\nkey ENTER\nkey ENTER\n";
+const std::string START = R"(
+  key ENTER
+  key ENTER
+  key ENTER
+)";
 // The suggested puzzle, which is puzzle 1 at first.
 const std::string PICK = "key ENTER\n";
-const std::string QUIT = "key N\nkey ENTER\nkey Y\nkey ENTER\n";
+const std::string QUIT = R"(
+  key N
+  key ENTER
+  key Y
+  key ENTER
+)";
 
 struct GAME {
   HARNESS::RUN RUN;
@@ -79,8 +88,18 @@ int ARROWROW(const std::vector<uint8_t> &snap) {
 }
 
 TEST(MkGame, OpensWithTheTitleAndTwoWelcomePages) {
-  GAME g = PLAY("snap first\nkey A\nkey ESC\nsnap title\nkey ENTER\nsnap page1\nkey ENTER\n"
-                "snap page2\nkey ENTER\nsnap pick\n");
+  GAME g = PLAY(R"(
+    snap first
+    key A
+    key ESC
+    snap title
+    key ENTER
+    snap page1
+    key ENTER
+    snap page2
+    key ENTER
+    snap pick
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto title = g.SNAP("title");
   EXPECT_TRUE(CENTRED(title, 192, "Press ENTER to continue.", 3, ANYBG, CGA));
@@ -105,8 +124,16 @@ TEST(MkGame, OpensWithTheTitleAndTwoWelcomePages) {
 }
 
 TEST(MkGame, TurningDownTheQuitQuestionOnTheFirstPageLeavesTheSecondWhite) {
-  GAME g = PLAY("key ENTER\nsnap page1\nkey ESC\nsnap sure\nkey ENTER\nsnap back\nkey ENTER\n"
-                "snap page2\n");
+  GAME g = PLAY(R"(
+    key ENTER
+    snap page1
+    key ESC
+    snap sure
+    key ENTER
+    snap back
+    key ENTER
+    snap page2
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   EXPECT_EQ(TEXTAT(g.SNAP("sure"), 0, 184, 30, 3), "Are you sure you want to quit?");
   EXPECT_EQ(g.SNAP("back"), g.SNAP("page1"));
@@ -116,9 +143,15 @@ TEST(MkGame, TurningDownTheQuitQuestionOnTheFirstPageLeavesTheSecondWhite) {
 }
 
 TEST(MkGame, JapanAtOnceScoresSeven) {
-  GAME g =
-      PLAY(START + PICK + "snap puzzle\ntype JAPAN\nkey ENTER\nsnap right\nkey N\nkey ENTER\n" +
-           "snap another\n" + QUIT);
+  GAME g = PLAY(START + PICK + R"(
+        snap puzzle
+        type JAPAN
+        key ENTER
+        snap right
+        key N
+        key ENTER
+        snap another
+      )" + QUIT);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto puzzle = g.SNAP("puzzle");
   EXPECT_TRUE(CENTRED(puzzle, 0, "In Which Country Can You Find This?", 3, ANYBG, CGA));
@@ -135,9 +168,21 @@ TEST(MkGame, JapanAtOnceScoresSeven) {
 }
 
 TEST(MkGame, JapanAfterThreeSharpeningsScoresFourAndTheScoreAddsUp) {
-  GAME g = PLAY(START + PICK + "key RIGHT x3\nsnap level3\ntype JAPAN\nkey ENTER\nkey N\n" +
-                "key ENTER\nsnap first\nkey ENTER\nkey ENTER\nkey RIGHT x6\ntype FRANCE\n" +
-                "key ENTER\nsnap second\n" + QUIT);
+  GAME g = PLAY(START + PICK + R"(
+    key RIGHT x3
+    snap level3
+    type JAPAN
+    key ENTER
+    key N
+    key ENTER
+    snap first
+    key ENTER
+    key ENTER
+    key RIGHT x6
+    type FRANCE
+    key ENTER
+    snap second
+  )" + QUIT);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto level3 = g.SNAP("level3");
   EXPECT_EQ(ARROWROW(level3), 80);
@@ -148,9 +193,20 @@ TEST(MkGame, JapanAfterThreeSharpeningsScoresFourAndTheScoreAddsUp) {
 }
 
 TEST(MkGame, AWrongAnswerBeforeTheSharpPictureCostsNothing) {
-  GAME g =
-      PLAY(START + PICK + "key RIGHT\ntype NIPPON\nkey ENTER\nsnap sorry\nkey ESC\n" +
-           "key ENTER\nsnap again\ntype JAPAN\nkey ENTER\nkey N\nkey ENTER\nsnap total\n" + QUIT);
+  GAME g = PLAY(START + PICK + R"(
+        key RIGHT
+        type NIPPON
+        key ENTER
+        snap sorry
+        key ESC
+        key ENTER
+        snap again
+        type JAPAN
+        key ENTER
+        key N
+        key ENTER
+        snap total
+      )" + QUIT);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto sorry = g.SNAP("sorry");
   EXPECT_TRUE(CENTRED(sorry, 0, "Sorry! That is not correct.", 3, ANYBG, CGA));
@@ -164,10 +220,27 @@ TEST(MkGame, AWrongAnswerBeforeTheSharpPictureCostsNothing) {
 }
 
 TEST(MkGame, AWrongAnswerAtTheSharpPictureAsksForAnotherGuess) {
-  GAME g = PLAY(START + PICK + "key RIGHT x6\nsnap sharp\ntype NIPPON\nkey ENTER\nsnap guess\n" +
-                "key N\nkey ENTER\nsnap place\nkey ENTER\nsnap total\nkey ENTER\nkey ENTER\n" +
-                "key RIGHT x6\ntype PARIS\nkey ENTER\nkey ENTER\ntype FRANCE\nkey ENTER\n" +
-                "snap second\n" + QUIT);
+  GAME g = PLAY(START + PICK + R"(
+    key RIGHT x6
+    snap sharp
+    type NIPPON
+    key ENTER
+    snap guess
+    key N
+    key ENTER
+    snap place
+    key ENTER
+    snap total
+    key ENTER
+    key ENTER
+    key RIGHT x6
+    type PARIS
+    key ENTER
+    key ENTER
+    type FRANCE
+    key ENTER
+    snap second
+  )" + QUIT);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto sharp = g.SNAP("sharp");
   EXPECT_EQ(ARROWROW(sharp), 56);
@@ -185,7 +258,12 @@ TEST(MkGame, AWrongAnswerAtTheSharpPictureAsksForAnotherGuess) {
 }
 
 TEST(MkGame, GivingUpNamesThePlaceWithoutPoints) {
-  GAME g = PLAY(START + PICK + "key RIGHT x7\nsnap focused\nkey ENTER\nsnap total\n" + QUIT);
+  GAME g = PLAY(START + PICK + R"(
+    key RIGHT x7
+    snap focused
+    key ENTER
+    snap total
+  )" + QUIT);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto focused = g.SNAP("focused");
   EXPECT_TRUE(CENTRED(focused, 0, "This picture is focused.", 3, ANYBG, CGA));
@@ -194,7 +272,13 @@ TEST(MkGame, GivingUpNamesThePlaceWithoutPoints) {
 }
 
 TEST(MkGame, HintShowsTheCluesInTheBand) {
-  GAME g = PLAY(START + "type 9\nkey ENTER\ntype HINT\nkey ENTER\nsnap hint\n");
+  GAME g = PLAY(START + R"(
+    type 9
+    key ENTER
+    type HINT
+    key ENTER
+    snap hint
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto hint = g.SNAP("hint");
   EXPECT_EQ(TEXTAT(hint, 0, 8, 31, 3), "Hint:  The Pharaohs built these");
@@ -204,8 +288,16 @@ TEST(MkGame, HintShowsTheCluesInTheBand) {
 }
 
 TEST(MkGame, HelpShowsItsPagesAndEscLeavesThemAsTheScreenWas) {
-  GAME g = PLAY(START + PICK + "snap before\ntype HELP\nkey ENTER\nsnap help1\nkey ENTER\n" +
-                "snap help2\nkey ESC\nsnap after\n");
+  GAME g = PLAY(START + PICK + R"(
+    snap before
+    type HELP
+    key ENTER
+    snap help1
+    key ENTER
+    snap help2
+    key ESC
+    snap after
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto help1 = g.SNAP("help1");
   EXPECT_TRUE(CENTRED(help1, 0, "HELP", 3, ANYBG, CGA));
@@ -219,8 +311,17 @@ TEST(MkGame, HelpShowsItsPagesAndEscLeavesThemAsTheScreenWas) {
 }
 
 TEST(MkGame, QuitAsksFirstAndEndsTheProgram) {
-  GAME g = PLAY(START + PICK + "type QUIT\nkey ENTER\nsnap sure\nkey ENTER\nsnap back\nkey ESC\n" +
-                "snap esc\nkey Y\nkey ENTER\n");
+  GAME g = PLAY(START + PICK + R"(
+    type QUIT
+    key ENTER
+    snap sure
+    key ENTER
+    snap back
+    key ESC
+    snap esc
+    key Y
+    key ENTER
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   auto sure = g.SNAP("sure");
   EXPECT_EQ(TEXTAT(sure, 0, 184, 30, 3), "Are you sure you want to quit?");
@@ -231,8 +332,18 @@ TEST(MkGame, QuitAsksFirstAndEndsTheProgram) {
 }
 
 TEST(MkGame, SixteenIsRefused) {
-  GAME g = PLAY(START + "type 16\nkey ENTER\nsnap refused\ntype 3\nkey ENTER\n" +
-                "type GREAT BRITAIN\nkey ENTER\nkey N\nkey ENTER\nsnap total\n");
+  GAME g = PLAY(START + R"(
+    type 16
+    key ENTER
+    snap refused
+    type 3
+    key ENTER
+    type GREAT BRITAIN
+    key ENTER
+    key N
+    key ENTER
+    snap total
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   auto refused = g.SNAP("refused");
   EXPECT_EQ(TEXTAT(refused, 16, 171, 36, 2), "There are only 15 puzzles to choose.");

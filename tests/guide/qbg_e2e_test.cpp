@@ -12,8 +12,8 @@
 
 namespace {
 
-using TESTSCREEN::PIXEL;
 using TESTSCREEN::CENTRED;
+using TESTSCREEN::PIXEL;
 using TESTSCREEN::TEXTAT;
 
 struct GUIDE {
@@ -119,7 +119,11 @@ TEST(QbgKeyboard, TheFirstMenuItemOfAProgramPageStartsIt) {
 
 TEST(QbgKeyboard, EscapeStepsBackOneScreenAtATime) {
   ROUTE r;
-  r.SCRIPT = AFTERTITLE + "snap guide\nkey ESC\nsnap afteresc\n";
+  r.SCRIPT = AFTERTITLE + R"(
+    snap guide
+    key ESC
+    snap afteresc
+  )";
   r.TO(PROGRAMS, "key ENTER\nkey ENTER\nkey ESC\nsnap list\nkey ESC\nsnap back\n")
       .TO(CREDITS, "key ENTER\nsnap credits\nkey ESC\nsnap fromcredits\n")
       .TO(LETTERS, "key ENTER\nsnap letters\nkey ENTER\nsnap letter\nkey ESC\nsnap letterlist\n"
@@ -156,11 +160,31 @@ TEST(QbgKeyboard, ZonesOpenTheirScreens) {
 }
 
 TEST(QbgKeyboard, TutorialRunsThroughItsSixSteps) {
-  GUIDE g = PLAY("key ?\nsnap welcome\nkey ENTER\nsnap right\n" + REPEAT("RIGHT", 35) +
-                 "key ENTER\nsnap down\n" + REPEAT("DOWN", 8) + "key ENTER\nsnap upleft\n" +
-                 "key UP\n" + REPEAT("LEFT", 53) + "key ENTER\nsnap box\n" + REPEAT("UP", 12) +
-                 "key LEFT\nkey ENTER\nsnap list\n" + REPEAT("DOWN", 3) +
-                 "key ENTER\nsnap praise\nkey ESC\nsnap guide\n");
+  GUIDE g = PLAY(R"(
+    key ?
+    snap welcome
+    key ENTER
+    snap right
+    key RIGHT x35
+    key ENTER
+    snap down
+    key DOWN x8
+    key ENTER
+    snap upleft
+    key UP
+    key LEFT x53
+    key ENTER
+    snap box
+    key UP x12
+    key LEFT
+    key ENTER
+    snap list
+    key DOWN x3
+    key ENTER
+    snap praise
+    key ESC
+    snap guide
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   EXPECT_TRUE(CENTRED(g.SNAP("welcome"), 183, "Press ENTER to continue.  Press ESC to", 15));
   EXPECT_TRUE(CENTRED(g.SNAP("right"), 165, "Use the right arrow key to move", 15));
@@ -200,8 +224,18 @@ TEST(QbgMouse, AsksOnceAndAnswerNoSteersByKeys) {
 const std::string YES = "key ENTER\n";
 
 TEST(QbgMouse, ZoneEdgesAndLeaving) {
-  GUIDE g = PLAY(YES + "snap guide\nmouse 28 22\nclick left\nsnap programs\nclick right\n"
-                       "mouse 27 22\nclick left\nsnap nothing\nmouse 292 105\nclick left\n",
+  GUIDE g = PLAY(YES + R"(
+    snap guide
+    mouse 28 22
+    click left
+    snap programs
+    click right
+    mouse 27 22
+    click left
+    snap nothing
+    mouse 292 105
+    click left
+  )",
                  {"--mouse=yes"});
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   EXPECT_TRUE(MOUSEGUIDE(g.SNAP("guide")));
@@ -218,8 +252,15 @@ TEST(QbgMouse, ZoneEdgesAndLeaving) {
 TEST(QbgMouse, ClickingAProgramsStartStartsIt) {
   // Four programs: bands of 50 rows, the second one's from 50; START is the page menu's first
   // band from the left.
-  GUIDE g = PLAY(YES + "mouse 28 22\nclick left\nmouse 10 60\nsnap list\nclick left\n"
-                       "snap page\nclick left\n",
+  GUIDE g = PLAY(YES + R"(
+    mouse 28 22
+    click left
+    mouse 10 60
+    snap list
+    click left
+    snap page
+    click left
+  )",
                  {"--mouse=yes"});
   EXPECT_EQ(g.RUN.EXITCODE, 3) << g.RUN.STDERR;
   EXPECT_EQ(TEXTAT(g.SNAP("list"), 48, 63, 4, 15), "ARUX");
@@ -227,9 +268,24 @@ TEST(QbgMouse, ClickingAProgramsStartStartsIt) {
 }
 
 TEST(QbgMouse, RightButtonGivesTheTutorialInFourSteps) {
-  GUIDE g = PLAY(YES + "mouse 160 100\nclick right\nsnap welcome\nclick left\nsnap dots\n"
-                       "mouse 200 60\nclick left\nsnap box\nmouse 100 40\nclick left\nsnap list\n"
-                       "mouse 0 130\nclick left\nsnap praise\nclick left\nsnap guide\n",
+  GUIDE g = PLAY(YES + R"(
+    mouse 160 100
+    click right
+    snap welcome
+    click left
+    snap dots
+    mouse 200 60
+    click left
+    snap box
+    mouse 100 40
+    click left
+    snap list
+    mouse 0 130
+    click left
+    snap praise
+    click left
+    snap guide
+  )",
                  {"--mouse=yes"});
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   std::vector<uint8_t> w = g.SNAP("welcome"), d = g.SNAP("dots"), b = g.SNAP("box"),
@@ -297,9 +353,21 @@ int DIFFERENTBESIDEHANDS(const std::vector<uint8_t> &a, const std::vector<uint8_
 TEST(QbgScreen, TheGuidePictureComesBackWholeInBothModes) {
   // After the credits the picture comes from memory; after the tutorial, which shows a picture of
   // its own, from the disk again. The tutorial is left at its list with the Hand at (144, 52).
-  const std::string tutorial = "key ?\nkey ENTER\n" + REPEAT("RIGHT", 35) + "key ENTER\n" +
-                               REPEAT("DOWN", 8) + "key ENTER\nkey UP\n" + REPEAT("LEFT", 53) +
-                               "key ENTER\n" + REPEAT("UP", 12) + "key LEFT\nkey ENTER\nkey ESC\n";
+  const std::string tutorial = R"(
+    key ?
+    key ENTER
+    key RIGHT x35
+    key ENTER
+    key DOWN x8
+    key ENTER
+    key UP
+    key LEFT x53
+    key ENTER
+    key UP x12
+    key LEFT
+    key ENTER
+    key ESC
+  )";
   for (const char *display : {"--display=ega", "--display=cga"}) {
     GUIDE g = PLAY(FROMSTART(CREDITS) + "key ENTER\nsnap credits\nkey ESC\nsnap frommemory\n" +
                        tutorial + "snap fromdisk\n",
@@ -312,8 +380,14 @@ TEST(QbgScreen, TheGuidePictureComesBackWholeInBothModes) {
 }
 
 TEST(QbgScreen, TheHandLeavesTheGuidePictureAsItWas) {
-  GUIDE g = PLAY(AFTERTITLE + "snap start\n" + REPEAT("UP", 10) + REPEAT("RIGHT", 10) +
-                 REPEAT("DOWN", 10) + REPEAT("LEFT", 10) + "snap back\n");
+  GUIDE g = PLAY(AFTERTITLE + R"(
+    snap start
+    key UP x10
+    key RIGHT x10
+    key DOWN x10
+    key LEFT x10
+    snap back
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   // The disk's Hand icon must fit the 32 x 15 rectangle saved under it (one row less, as the
   // mouse draws it a row lower), or its way leaves a trail.

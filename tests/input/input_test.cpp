@@ -26,8 +26,19 @@ std::vector<std::string> PROBE(const std::string &script, std::vector<std::strin
 } // namespace
 
 TEST(Keyboard, ExtendedKeysComeBackAsScanCodePlus128AndNumLockIsForcedOff) {
-  auto out = PROBE("key UP\nkey HOME\nkey PGDN\nkey F1\nkey F10\nkey DEL\nkey INS\nkey y\nkey KP8\n"
-                   "key KP1\nkey q\n");
+  auto out = PROBE(R"(
+    key UP
+    key HOME
+    key PGDN
+    key F1
+    key F10
+    key DEL
+    key INS
+    key y
+    key KP8
+    key KP1
+    key q
+  )");
   EXPECT_EQ(out, (std::vector<std::string>{
                      "mouse 0 0 0 0 0", "key 200 numlock 0", "key 199 numlock 0",
                      "key 209 numlock 0", "key 187 numlock 0", "key 196 numlock 0",
@@ -39,27 +50,55 @@ TEST(Keyboard, NumLockSwitchedOnBetweenKeysIsSwitchedOffAgain) {
   // The pupil switches Num Lock on while the program is busy after a key; the next key read
   // switches it off again, so the keypad still gives arrows. Switched on while the program waits
   // for a key, it gives that key its digit.
-  auto busy = PROBE("key b\nnumlock on\nkey KP2\nkey q\n");
+  auto busy = PROBE(R"(
+    key b
+    numlock on
+    key KP2
+    key q
+  )");
   EXPECT_EQ(busy[2], "key 208 numlock 0");
-  auto waiting = PROBE("key a\nnumlock on\nkey KP2\nkey KP2\nkey q\n");
+  auto waiting = PROBE(R"(
+    key a
+    numlock on
+    key KP2
+    key KP2
+    key q
+  )");
   EXPECT_EQ(waiting[2], "key 50 numlock 1");
   EXPECT_EQ(waiting[3], "key 208 numlock 0");
 }
 
 TEST(Keyboard, KeysTypedWhileTheProgramWasBusyAreLost) {
-  auto out = PROBE("key b\ntypeahead x\ntypeahead y\nkey c\nkey q\n");
+  auto out = PROBE(R"(
+    key b
+    typeahead x
+    typeahead y
+    key c
+    key q
+  )");
   EXPECT_EQ(out, (std::vector<std::string>{"mouse 0 0 0 0 0", "key 98 numlock 0",
                                            "key 99 numlock 0", "key 113 numlock 0"}));
 }
 
 TEST(Mouse, WithoutADriverNothingIsReported) {
-  auto out = PROBE("mouse 100 50\nclick left\nkey q\n");
+  auto out = PROBE(R"(
+    mouse 100 50
+    click left
+    key q
+  )");
   EXPECT_EQ(out[0], "mouse 0 0 0 0 0");
 }
 
 TEST(Mouse, PositionsInHalfPixelsAndButtonsAsHeld) {
-  auto out = PROBE("key m\nmouse 319 199\npress left\nmouse 10 20\nrelease left\nclick right\n"
-                   "key q\n",
+  auto out = PROBE(R"(
+    key m
+    mouse 319 199
+    press left
+    mouse 10 20
+    release left
+    click right
+    key q
+  )",
                    {"--mouse=yes"});
   // The driver starts at the screen's centre after its reset.
   EXPECT_EQ(out[0], "mouse 1 320 100 0 0");

@@ -80,19 +80,21 @@ TEST(DiskCommands, ProtectedAndEmptyDrives) {
 // The loaders' disk check loop: message 1 while the drive is empty, message 2 while the disk is
 // write-protected; ESC does not close them and ENTER tries again.
 TEST(DiskCommands, TheLoopShowsItsMessagesUntilTheDiskIsMended) {
-  const char *script = "disk eject\n"
-                       "snap empty\n"
-                       "key ESC\n"
-                       "snap afteresc\n"
-                       "key ENTER\n"
-                       "snap retried\n"
-                       "disk insert\n"
-                       "disk protect\n"
-                       "key ENTER\n"
-                       "snap protected\n"
-                       "key ESC\n"
-                       "disk unprotect\n"
-                       "key ENTER\n";
+  const char *script = R"(
+    disk eject
+    snap empty
+    key ESC
+    snap afteresc
+    key ENTER
+    snap retried
+    disk insert
+    disk protect
+    key ENTER
+    snap protected
+    key ESC
+    disk unprotect
+    key ENTER
+  )";
   CHILD r = RUN(script, [] {
     TOUCH("QBProgs.Txt");
     std::string seen;

@@ -3,8 +3,8 @@
 
 #include "graphics/minigrx.h"
 #include "harness.h"
-#include "suite/qbunit.h"
 #include "input/keyboard.h"
+#include "suite/qbunit.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,13 @@ TEST(InputXY, TheFieldAndTheTypedText) {
   for (bool cga : {false, true}) {
     std::vector<std::string> extra;
     if (cga) extra.push_back("--display=cga");
-    ENTRY e = TYPE("snap empty\ntype ny\nsnap typed\nkey ENTER\n", 4, "", extra);
+    ENTRY e = TYPE(R"(
+      snap empty
+      type ny
+      snap typed
+      key ENTER
+    )",
+                   4, "", extra);
     ASSERT_EQ(e.CODE, 0);
     EXPECT_EQ(e.TEXT, "NY");
     auto shown = [cga](int c) { return cga ? MINIGRX::CC[c] : c; };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -17,6 +18,10 @@ struct CASE {
   std::function<uint8_t(int)> BYTE; // the image's byte at offset i
   size_t MAXSIZE;                   // the stream may be no longer
 };
+// Cases print as their names: the test's name holds what GetParam() prints.
+void PrintTo(const CASE &c, std::ostream *os) {
+  *os << c.NAME;
+}
 
 std::mt19937 RNG(1);
 std::vector<uint8_t> NOISE = [] {
