@@ -1,20 +1,12 @@
 #include "harness.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 std::vector<std::string> PROBE(const std::string &script, std::vector<std::string> extra = {}) {
-  static int n = 0;
-  std::string dir = std::string(QB_BINARY_DIR) + "/testruns/input-" + std::to_string(getpid()) +
-                    "-" + std::to_string(n++);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  std::string dir = HARNESS::WORKFOLDER("input");
   HARNESS::RUN r = HARNESS::RUNEXE(INPUTPROBE_EXE, dir, script, extra);
   EXPECT_EQ(r.EXITCODE, 0) << r.STDERR;
   std::vector<std::string> lines;

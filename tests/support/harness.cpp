@@ -42,7 +42,7 @@ static void REMOVEENDEDRUNS(const std::string &base) {
   }
 }
 
-std::string FRESHDISK(const std::string &name) {
+std::string WORKFOLDER(const std::string &name) {
   std::string base = std::string(QB_BINARY_DIR) + "/testruns";
   fs::create_directories(base);
   static bool cleaned = false;
@@ -52,6 +52,11 @@ std::string FRESHDISK(const std::string &name) {
                     "-" + std::to_string(counter++);
   fs::remove_all(dir);
   fs::create_directories(dir);
+  return dir;
+}
+
+std::string FRESHDISK(const std::string &name) {
+  std::string dir = WORKFOLDER(name);
   for (auto &e : fs::directory_iterator(QB_DISK_DIR))
     if (e.is_regular_file()) fs::copy_file(e.path(), dir + "/" + e.path().filename().string());
   return dir;

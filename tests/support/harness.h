@@ -13,6 +13,9 @@ struct RUN {
   std::string DIR; // the work folder: a copy of the disk, the snapshots, sound.log, LPT1.PRN
 };
 
+// A fresh, empty work folder <build>/testruns/NAME-PID-N. The folders of test processes that have
+// ended are removed by a later one.
+std::string WORKFOLDER(const std::string &name);
 // A fresh work folder holding a copy of the assembled disk (programs and data files).
 std::string FRESHDISK(const std::string &name);
 
