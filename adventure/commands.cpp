@@ -10,8 +10,7 @@ namespace ARUX {
 
 namespace {
 
-// Robot r is switched off by item SWITCHOFF[r]; the sections told after and when it catches the
-// man are in ending.cpp and here.
+// Robot r is switched off by item SWITCHOFF[r].
 const int SWITCHOFF[7] = {0, 2, 5, 1, 6, 3, 4};
 
 void DIALOG(int X1, int Y1, int X2, int Y2) {

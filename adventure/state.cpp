@@ -2,7 +2,6 @@
 // command line.
 #include "adventure/arux.h"
 #include "graphics/minigrx.h"
-#include "input/keyboard.h"
 #include "runtime/bioskeys.h"
 #include "runtime/process.h"
 #include "runtime/timer.h"
