@@ -219,31 +219,39 @@ def robot(kind):
         g.set(27, 8, "O")
         g.ring(24, 25, 5, 6.2, "X")
         g.disc(24, 37, 1.5, "X")
-    elif kind == 3:    # a tall thin robot with a dome head
+    elif kind == 3:    # a robot on tiny wheels, luggage straps round its middle
         g.ellipse(24, 6, 7, 6)
         g.rect(17, 6, 15, 4)
-        g.rect(20, 11, 8, 18)
-        g.line(20, 13, 10, 22, 2.5)
-        g.line(28, 13, 38, 22, 2.5)
-        g.line(22, 29, 17, 41, 3)
-        g.line(26, 29, 31, 41, 3)
+        g.rect(22, 11, 4, 3)
+        g.rect(14, 14, 20, 20)
+        g.line(14, 17, 6, 26, 2.5)
+        g.line(34, 17, 42, 26, 2.5)
+        g.rect(16, 34, 16, 3)
+        for cx in (17, 24, 31):
+            g.disc(cx, 39, 2.2)
         g.outline()
         g.rect(19, 5, 11, 2, "X")
-        g.rect(22, 15, 4, 4, "X")
-        g.rect(22, 22, 4, 1, "X")
-    elif kind == 4:    # a wide guard robot on tracks
+        g.rect(17, 20, 14, 1, "X")
+        g.rect(17, 27, 14, 1, "X")
+        g.rect(22, 22, 4, 3, "X")
+        for cx in (17, 24, 31):
+            g.set(cx, 39, "X")
+    elif kind == 4:    # a wide guard robot on tracks with a shovel for a hand
         g.rect(14, 2, 20, 10)
-        g.rect(6, 14, 36, 16)
-        g.rect(2, 32, 44, 9)
+        g.rect(8, 14, 32, 16)
+        g.rect(4, 32, 40, 9)
         g.rect(20, 12, 8, 2)
         g.rect(22, 30, 4, 2)
+        g.line(40, 18, 44, 8, 2.5)        # the arm with the shovel
+        g.poly([(40, 0), (47, 0), (47, 6), (43, 9), (40, 6)])
+        g.line(8, 18, 3, 28, 2.5)
         g.outline()
         g.rect(17, 5, 14, 3, "X")
         for x in range(18, 31, 4):
             g.set(x, 6, "O")
-        g.rect(10, 18, 8, 8, "X")
-        g.rect(30, 18, 8, 8, "X")
-        for x in range(4, 45, 5):
+        g.rect(12, 18, 8, 8, "X")
+        g.rect(28, 18, 8, 8, "X")
+        for x in range(6, 43, 5):
             g.rect(x, 34, 2, 5, "X")
     elif kind == 5:    # a spider robot on four legs
         g.ellipse(24, 14, 12, 9)
@@ -256,24 +264,25 @@ def robot(kind):
         for cx in (18, 24, 30):
             g.disc(cx, 12, 2, "X")
         g.rect(17, 18, 14, 1, "X")
-    else:              # a robot with a searchlight head and claws
-        g.rect(18, 0, 12, 3)
-        g.ellipse(24, 8, 9, 6)
-        g.rect(14, 15, 20, 16)
-        g.line(14, 17, 6, 26, 3)
-        g.line(34, 17, 42, 26, 3)
-        g.line(6, 26, 3, 30, 2)
-        g.line(6, 26, 9, 31, 2)
-        g.line(42, 26, 45, 30, 2)
-        g.line(42, 26, 39, 31, 2)
-        g.rect(16, 31, 6, 10)
-        g.rect(26, 31, 6, 10)
+    else:              # a candy guard with a huge nose for sniffing out chocolate
+        g.rect(16, 0, 16, 14)
+        g.rect(14, 16, 20, 16)
+        g.rect(21, 14, 6, 2)
+        g.line(14, 18, 6, 27, 3)
+        g.line(34, 18, 42, 27, 3)
+        g.rect(16, 32, 6, 9)
+        g.rect(26, 32, 6, 9)
+        g.rect(14, 39, 9, 3)
+        g.rect(25, 39, 9, 3)
         g.outline()
-        g.disc(24, 8, 3.2, "X")
-        g.disc(24, 8, 1.2, "O")
-        g.rect(17, 19, 14, 1, "X")
-        g.rect(17, 23, 14, 1, "X")
-        g.rect(17, 27, 14, 1, "X")
+        g.rect(20, 4, 3, 3, "X")
+        g.rect(26, 4, 3, 3, "X")
+        g.rect(19, 11, 8, 1, "X")
+        g.stamp(lambda p: p.disc(32, 8, 4.6))   # the nose
+        g.set(33, 6, "X")
+        g.rect(17, 20, 14, 1, "X")
+        g.rect(17, 24, 14, 1, "X")
+        g.rect(17, 28, 14, 1, "X")
     return g
 
 

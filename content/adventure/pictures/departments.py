@@ -96,7 +96,15 @@ def clocks(r):
     p.circle(47, 68, 3, YELLOW)
     # wall clocks of every kind
     clock(p, 96, 44, 10, h=3, m=12)
-    clock(p, 134, 36, 7, face=YELLOW, rim=RED, h=10, m=2)
+    p.poly([(124, 30), (127, 22), (131, 28), (137, 28), (141, 22), (144, 30)], DGREY)  # a cat clock
+    p.box(125, 28, 19, 14, DGREY)
+    p.circle(130, 33, 2, WHITE)
+    p.circle(139, 33, 2, WHITE)
+    p.rect(130, 33, 1, 1, BLACK)
+    p.rect(139, 33, 1, 1, BLACK)
+    p.box(127, 42, 15, 16, DGREY)
+    clock(p, 134, 49, 5, face=WHITE, rim=DGREY, h=12, m=3)
+    p.path("M134 58 Q128 64 132 70", BLACK, 3)
     clock(p, 226, 38, 8, face=LCYAN, rim=BLUE, h=4, m=8)
     clock(p, 264, 46, 11, h=9, m=6)
     # a cuckoo clock
@@ -133,12 +141,14 @@ def furniture(r):
     p.rect(46, 64, 54, 1, LBLUE)
     p.box(100, 54, 5, 26, BROWN)
     p.box(28, 70, 78, 6, BROWN)
-    # a lamp on a bedside table would block the stairwell: a wardrobe instead, right of it
-    p.box(216, 24, 38, 56, BROWN)
-    p.rect(234, 25, 1, 54, BLACK)
-    p.rect(230, 48, 2, 6, YELLOW)
-    p.rect(237, 48, 2, 6, YELLOW)
-    p.box(214, 22, 42, 4, BROWN)
+    # a sofa with its cushions
+    p.box(214, 50, 42, 18, GREEN)
+    p.box(212, 58, 8, 20, GREEN)
+    p.box(250, 58, 8, 20, GREEN)
+    p.box(218, 64, 18, 8, LGREEN)
+    p.box(234, 64, 18, 8, LGREEN)
+    p.rect(216, 78, 3, 2, BLACK)
+    p.rect(251, 78, 3, 2, BLACK)
     # an armchair
     p.box(262, 52, 30, 16, RED)
     p.box(258, 60, 8, 18, RED)
@@ -159,7 +169,7 @@ def lamps(r):
     p = r.p
     sign(r, "LAMPS AND LIGHTING")
     # two chandeliers
-    for cx in (100, 220):
+    for cx in (40, 280):
         p.vline(cx, 6, 14, BLACK)
         p.box(cx - 14, 20, 28, 4, YELLOW)
         for x in (cx - 16, cx - 6, cx + 4, cx + 14):
@@ -172,13 +182,23 @@ def lamps(r):
         p.box(x - 7, 77, 15, 3, DGREY)
     # table lamps on a long table
     r.table(120, 66, 82)
-    for x, shade in ((134, LRED), (160, YELLOW), (186, LGREEN)):
+    for x, shade in ((134, LRED), (160, YELLOW)):
         p.poly([(x - 7, 48), (x + 7, 48), (x + 10, 58), (x - 10, 58)], shade)
         p.box(x - 1, 58, 3, 6, BLACK)
         p.box(x - 5, 63, 11, 3, BROWN)
-    # a light bulb and a torch on show
-    p.circle(160, 34, 5, YELLOW)
-    p.box(158, 39, 5, 4, LGREY)
+    p.poly([(182, 44), (190, 44), (194, 60), (178, 60)], LCYAN)      # a lava lamp
+    p.ellipse(186, 50, 2, 3, LRED, rim=None)
+    p.ellipse(187, 56, 3, 2, LRED, rim=None)
+    p.box(178, 60, 17, 6, DGREY)
+    p.box(180, 40, 13, 5, DGREY)
+    p.path("M298 78 L298 50", BLACK, 3)                             # the banana lamp
+    p.box(292, 76, 14, 4, DGREY)
+    p.path("M296 50 Q300 30 314 26", BLACK, 7)
+    p.path("M296 50 Q300 30 314 26", YELLOW, 4)
+    # a glowing globe
+    p.circle(160, 34, 6, LCYAN)
+    p.path("M154 34 Q160 30 166 34", GREEN, 2)
+    p.box(157, 40, 7, 3, BROWN)
 
 
 def toys(r):
@@ -205,9 +225,13 @@ def toys(r):
     for i in range(3):
         p.rect(131 + 9 * i, 42, 4, 2, RED)
         p.rect(135 + 9 * i, 45, 4, 2, WHITE)
-    p.circle(176, 42, 7, LRED)
-    p.rect(169, 41, 15, 2, WHITE)
-    p.poly([(188, 49), (192, 38), (196, 49)], YELLOW)
+    p.circle(170, 43, 6, LRED)
+    p.rect(164, 42, 13, 2, WHITE)
+    p.ellipse(186, 45, 5, 5, BROWN)                                  # the wind-up monkey
+    p.circle(186, 36, 4, BROWN)
+    p.ellipse(186, 37, 2, 2, YELLOW, rim=None)
+    p.ellipse(178, 42, 2, 5, YELLOW)
+    p.ellipse(194, 42, 2, 5, YELLOW)
     # a kite flying high
     p.poly([(270, 16), (284, 26), (270, 42), (256, 26)], LCYAN)
     p.line(270, 16, 270, 42, BLACK, 1)
@@ -279,21 +303,23 @@ def music(r):
     p.rect(161, 72, 32, 2, WHITE)
     p.box(196, 50, 18, 12, LBLUE)
     p.box(200, 62, 2, 18, BLACK)
-    p.ellipse(222, 40, 12, 2, YELLOW)
-    p.rect(222, 42, 1, 38, BLACK)
+    p.ellipse(222, 52, 12, 2, YELLOW)
+    p.rect(222, 54, 1, 26, BLACK)
     # a trumpet and a violin on the wall
     p.box(246, 34, 28, 4, YELLOW)
     p.poly([(274, 30), (284, 24), (284, 48), (274, 42)], YELLOW)
     p.rect(254, 30, 2, 4, YELLOW)
     p.rect(260, 30, 2, 4, YELLOW)
-    p.ellipse(262, 64, 8, 10, BROWN)
-    p.rect(261, 46, 3, 10, BLACK)
-    p.rect(262, 56, 1, 16, WHITE)
+    p.circle(270, 66, 12, YELLOW)                                    # a tuba
+    p.circle(270, 66, 6, r.wall, rim=BLACK)
+    p.poly([(278, 58), (296, 42), (300, 46), (282, 62)], YELLOW)
+    p.ellipse(298, 40, 6, 4, YELLOW)
+    p.ellipse(298, 40, 3, 2, BLACK, rim=None)
+    p.box(262, 76, 16, 4, YELLOW)
     # notes
-    for x, y in ((150, 30), (176, 24), (290, 60)):
-        p.circle(x, y + 8, 3, BLACK, rim=None)
-        p.rect(x + 2, y, 1, 8, BLACK)
-        p.rect(x + 2, y, 4, 2, BLACK)
+    p.box(140, 22, 96, 24, WHITE)                                   # the poster
+    p.text(152, 25, "EVERYBODY", RED)
+    p.text(144, 35, "LOVES MUSIC", BLUE)
 
 
 def bookshop(r):
@@ -387,10 +413,14 @@ def art(r):
     p.line(50, 30, 64, 80, BLACK, 3)
     p.line(50, 30, 50, 80, BLACK, 3)
     p.box(30, 34, 42, 30, WHITE)
-    p.rect(31, 35, 40, 14, LCYAN)
-    p.ellipse(50, 62, 24, 12, LGREEN, rim=None)
-    p.rect(31, 63, 40, 0, WHITE)
-    p.circle(62, 40, 4, YELLOW, rim=None)
+    p.rect(31, 56, 40, 7, LGREEN)
+    p.poly([(40, 40), (52, 36), (58, 48), (46, 52)], LGREY)          # a robot falling over
+    p.rect(47, 42, 2, 2, BLACK)
+    p.rect(52, 41, 2, 2, BLACK)
+    p.line(44, 50, 38, 56, BLACK, 2)
+    p.line(52, 51, 58, 57, BLACK, 2)
+    for x in (36, 44, 56, 64):
+        p.circle(x, 58, 2, RED, rim=BLACK)
     p.box(30, 64, 42, 3, BROWN)
     # a painter's palette
     p.ellipse(100, 48, 16, 11, YELLOW)
@@ -543,17 +573,15 @@ def clothing(r):
     p.box(22, 31, 3, 49, DGREY)
     p.box(101, 31, 3, 49, DGREY)
     # a mannequin in a dress
-    p.circle(250, 28, 6, LGREY)
-    p.poly([(244, 36), (256, 36), (262, 70), (238, 70)], LMAGENTA)
-    p.rect(249, 34, 2, 2, LGREY)
+    p.box(247, 28, 6, 4, LGREY)                                       # a headless dummy
+    p.poly([(244, 32), (256, 32), (262, 70), (238, 70)], LMAGENTA)
     p.box(248, 70, 4, 8, DGREY)
     p.box(240, 77, 20, 3, DGREY)
     # trousers and hats on the wall
     p.poly([(270, 30), (290, 30), (292, 66), (282, 66), (280, 42), (278, 66), (268, 66)], BLUE)
     p.box(214, 30, 18, 6, BROWN)
     p.box(218, 22, 10, 9, BROWN)
-    p.box(214, 46, 18, 6, GREEN)
-    p.box(218, 38, 10, 9, GREEN)
+    shirt(p, 223, 44, YELLOW)
 
 
 def shoes(r):
@@ -569,10 +597,15 @@ def shoes(r):
     # boots and a shoe-fitting stool
     p.poly([(236, 79), (236, 62), (244, 62), (244, 72), (254, 74), (254, 79)], BROWN)
     p.poly([(260, 79), (260, 62), (268, 62), (268, 72), (278, 74), (278, 79)], BROWN)
-    p.box(60, 66, 24, 6, RED)
-    p.box(62, 71, 3, 9, BROWN)
-    p.box(79, 71, 3, 9, BROWN)
-    # a foot-measuring board and a mirror
+    p.box(72, 66, 24, 6, RED)
+    p.box(74, 71, 3, 9, BROWN)
+    p.box(91, 71, 3, 9, BROWN)
+    for x in (38, 50):                                                # bunny slippers
+        p.ellipse(x + 4, 77, 6, 3, LMAGENTA)
+        p.ellipse(x + 7, 69, 1, 4, LMAGENTA)
+        p.ellipse(x + 10, 69, 1, 4, LMAGENTA)
+        p.rect(x + 7, 75, 1, 1, BLACK)
+    # a mirror
     p.box(64, 24, 24, 34, LCYAN)
     p.rect(68, 28, 4, 20, WHITE)
     p.box(60, 22, 32, 3, BROWN)
@@ -590,10 +623,17 @@ def accessories(r):
         p.box(x, 32, 5, 40, c)
         p.box(x - 1, 66, 7, 6, YELLOW if c != YELLOW else WHITE)
         p.rect(x + 1, 68, 3, 2, BLACK)
+    # the poster of a racing car
+    p.box(114, 24, 46, 22, WHITE)
+    p.poly([(118, 40), (124, 34), (140, 34), (146, 38), (156, 39), (156, 42), (118, 42)], RED)
+    p.circle(126, 42, 3, BLACK, rim=None)
+    p.circle(150, 42, 3, BLACK, rim=None)
+    p.rect(131, 35, 6, 3, LCYAN)
+    p.text(118, 25, "RACE", BLUE)
     # sunglasses on a card stand
-    p.box(116, 30, 36, 46, WHITE)
+    p.box(116, 50, 36, 26, WHITE)
     p.box(130, 76, 8, 4, DGREY)
-    for y in (36, 50, 64):
+    for y in (56, 68):
         p.ellipse(126, y, 5, 4, BLACK, rim=None)
         p.ellipse(142, y, 5, 4, BLACK, rim=None)
         p.rect(130, y - 2, 8, 1, BLACK)
@@ -708,11 +748,22 @@ def hardware(r):
     p.box(130, 64, 40, 16, RED)
     p.path("M140 64 Q150 56 160 64", BLACK, 3)
     p.rect(131, 70, 38, 1, BLACK)
-    p.line(250, 24, 236, 80, BLACK, 3)
-    p.line(272, 24, 286, 80, BLACK, 3)
-    for y in range(34, 80, 10):
-        t = (y - 24) / 56
-        p.line(round(250 - 14 * t), y, round(272 + 14 * t), y, BLACK, 2)
+    # a very long ladder leaning on the wall, up to the ceiling
+    p.line(246, 80, 268, 7, BLACK, 4)
+    p.line(246, 80, 268, 7, BROWN, 2)
+    p.line(266, 80, 288, 7, BLACK, 4)
+    p.line(266, 80, 288, 7, BROWN, 2)
+    for i in range(1, 11):
+        y = 80 - 7 * i
+        x = 246 + round(22 * (80 - y) / 73)
+        p.line(x + 1, y, x + 19, y, BROWN, 2)
+    # paint tins and a jar of nails
+    for x, c in ((212, RED), (226, LBLUE)):
+        p.box(x, 68, 12, 12, c)
+        p.rect(x, 67, 12, 2, LGREY)
+    p.box(192, 70, 12, 10, LCYAN)
+    for x in (194, 197, 200):
+        p.rect(x, 72, 1, 6, DGREY)
     # the shelf the magnet lies on
     r.niche(3)
 
@@ -723,8 +774,15 @@ def flowers(r):
     # the desk of the store computer at the left
     r.desk(0)
     # potted plants and flowers in buckets
-    for cx, fl in ((130, RED), (160, YELLOW), (190, LMAGENTA), (220, None), (250, WHITE)):
+    for cx, fl in ((130, RED), (160, YELLOW), (190, LMAGENTA), (250, WHITE)):
         pot_plant(p, cx, 80, flower=fl)
+    p.poly([(214, 72), (226, 72), (224, 79), (216, 79)], BROWN)       # a cactus
+    p.box(217, 48, 6, 24, GREEN)
+    p.box(211, 56, 6, 4, GREEN)
+    p.box(211, 52, 3, 6, GREEN)
+    p.box(223, 60, 6, 4, GREEN)
+    p.box(226, 54, 3, 8, GREEN)
+    p.circle(220, 47, 2, LRED)
     # a tall palm at the right
     p.box(280, 66, 16, 14, BROWN)
     p.rect(287, 40, 2, 26, BROWN)
@@ -742,12 +800,12 @@ def flowers(r):
 def garden(r):
     p = r.p
     sign(r, "GARDEN")
-    # a lawn mower
-    p.box(40, 64, 34, 12, RED)
-    p.circle(46, 77, 4, BLACK)
-    p.circle(68, 77, 4, BLACK)
-    p.line(72, 64, 96, 40, BLACK, 3)
-    p.rect(92, 36, 10, 3, BLACK)
+    # a wheelbarrow
+    p.poly([(30, 58), (74, 58), (66, 72), (38, 72)], RED)
+    p.circle(38, 75, 5, BLACK)
+    p.circle(38, 75, 2, LGREY, rim=None)
+    p.line(72, 62, 96, 70, BLACK, 3)
+    p.line(62, 72, 66, 80, BLACK, 2)
     # a garden gnome beside a flower bed
     p.poly([(150, 42), (158, 24), (166, 42)], RED)
     p.ellipse(158, 46, 6, 5, LRED)
