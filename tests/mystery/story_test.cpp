@@ -109,4 +109,25 @@ TEST_F(VsStory, APageThatEndsTheFileIsTheLast) {
   }
 }
 
+// Shift+F6 sends the scan code of Y: no extended key may answer a Y/N question or stand for a
+// letter. The plain read takes both halves of each and gives 255.
+TEST_F(VsStory, APlainReadTakesBothHalvesOfEveryExtendedKey) {
+  std::vector<int> extended = {HK_UP,  HK_DOWN, HK_LEFT, HK_RIGHT, HK_HOME,
+                               HK_END, HK_PGUP, HK_PGDN, HK_INS,   HK_DEL};
+  for (int f = 0; f < 10; f++) extended.push_back(HK_F1 + f);
+  for (int k : extended) {
+    FEED(KEYS(k) + KEYS('y'));
+    char first = 0, second = 0;
+    EXPECT_TRUE(RUNS([&] {
+      first = READPLAIN();
+      second = READPLAIN();
+    }));
+    EXPECT_EQ(first, KEXTENDED) << k;
+    EXPECT_EQ(second, 'Y') << k;
+  }
+  FEED(KEYS(HK_F1 + 5) + KEYS(HK_DEL) + KEYS('n'));
+  EXPECT_TRUE(RUNS([] { EXPECT_FALSE(ASKYN()); }));
+  EXPECT_EQ(EVENTSLEFT(), 0);
+}
+
 } // namespace
