@@ -35,18 +35,25 @@ TEST(UnpackCbf, EachCodeExpandsAsItShould) {
     const char *what;
     std::vector<uint8_t> stream, expect;
   } cases[] = {
-      {"run of n + 1", BYTES({0x02, 0x7A}), BYTES({0x7A, 0x7A, 0x7A})},
-      {"alternating run ends on a", BYTES({0x41, 0x11, 0x22, 0x00, 0x33}),
-       BYTES({0x11, 0x22, 0x11, 0x33})},
-      {"the b of 40h is overwritten", BYTES({0x40, 0x11, 0x22, 0x00, 0x33}), BYTES({0x11, 0x33})},
-      {"literals", BYTES({0xC3, 1, 2, 3, 0x00, 9}), BYTES({1, 2, 3, 9})},
-      {"no literals", BYTES({0xC0, 0x01, 5}), BYTES({5, 5})},
-      {"long run n * 256 + m + 1", BYTES({0x81, 0x04, 0x66, 0x00, 0x77}),
-       [] {
-         std::vector<uint8_t> e(261, 0x66);
-         e.push_back(0x77);
-         return e;
-       }()},
+      {.what = "run of n + 1", .stream = BYTES({0x02, 0x7A}), .expect = BYTES({0x7A, 0x7A, 0x7A})},
+      {.what = "alternating run ends on a",
+       .stream = BYTES({0x41, 0x11, 0x22, 0x00, 0x33}),
+       .expect = BYTES({0x11, 0x22, 0x11, 0x33})},
+      {.what = "the b of 40h is overwritten",
+       .stream = BYTES({0x40, 0x11, 0x22, 0x00, 0x33}),
+       .expect = BYTES({0x11, 0x33})},
+      {.what = "literals",
+       .stream = BYTES({0xC3, 1, 2, 3, 0x00, 9}),
+       .expect = BYTES({1, 2, 3, 9})},
+      {.what = "no literals", .stream = BYTES({0xC0, 0x01, 5}), .expect = BYTES({5, 5})},
+      {.what = "long run n * 256 + m + 1",
+       .stream = BYTES({0x81, 0x04, 0x66, 0x00, 0x77}),
+       .expect =
+           [] {
+             std::vector<uint8_t> e(261, 0x66);
+             e.push_back(0x77);
+             return e;
+           }()},
   };
   for (auto &c : cases) {
     std::vector<uint8_t> out = CBF(c.stream);

@@ -155,14 +155,17 @@ TEST(UNPACK, ShortFileDecodesAsFarAsItsBytesGo) {
     size_t LEN;
     BYTES LINE0, LINE1, LINE2; // lines 3 on are zeros in every case
   } CASES[] = {
-      {0, BYTES(40, 0), BYTES(40, 0), BYTES(40, 0)},
-      {20, HALF0, BYTES(40, 0), BYTES(40, 0)},
-      {41, LINE0(0x11), BYTES(40, 0), BYTES(40, 0)}, // half a REF
-      {45, LINE0(0x11), LINE0(0x11), BYTES(40, 0)},  // inside the mask
-      {48, LINE0(0x11), L1PART, BYTES(40, 0)},       // inside the data
-      {50, LINE0(0x11), L1, BYTES(40, 0)},
-      {51, LINE0(0x11), L1, BYTES(40, 0)},
-      {52, LINE0(0x11), L1, L1},
+      {.LEN = 0, .LINE0 = BYTES(40, 0), .LINE1 = BYTES(40, 0), .LINE2 = BYTES(40, 0)},
+      {.LEN = 20, .LINE0 = HALF0, .LINE1 = BYTES(40, 0), .LINE2 = BYTES(40, 0)},
+      {.LEN = 41, .LINE0 = LINE0(0x11), .LINE1 = BYTES(40, 0), .LINE2 = BYTES(40, 0)}, // half a REF
+      {.LEN = 45,
+       .LINE0 = LINE0(0x11),
+       .LINE1 = LINE0(0x11),
+       .LINE2 = BYTES(40, 0)},                                                   // inside the mask
+      {.LEN = 48, .LINE0 = LINE0(0x11), .LINE1 = L1PART, .LINE2 = BYTES(40, 0)}, // inside the data
+      {.LEN = 50, .LINE0 = LINE0(0x11), .LINE1 = L1, .LINE2 = BYTES(40, 0)},
+      {.LEN = 51, .LINE0 = LINE0(0x11), .LINE1 = L1, .LINE2 = BYTES(40, 0)},
+      {.LEN = 52, .LINE0 = LINE0(0x11), .LINE1 = L1, .LINE2 = L1},
   };
   for (auto &C : CASES) {
     SCOPED_TRACE(C.LEN);

@@ -40,14 +40,19 @@ TEST_F(GuideChoosers, VerticalKeysWrapAtBothEnds) {
     EVENTS keys;
     int chosen;
   } cases[] = {
-      {"ENTER takes the first item", KEYS(HK_ENTER), 0},
-      {"Up on the first item selects the fifth", KEYS(HK_UP) + KEYS(HK_ENTER), 4},
-      {"Down on the fifth selects the first", KEYS(HK_DOWN, 5) + KEYS(HK_ENTER), 0},
-      {"Down three times", KEYS(HK_DOWN, 3) + KEYS(HK_ENTER), 3},
-      {"other keys are ignored",
-       KEYS(HK_LEFT) + KEYS(HK_RIGHT) + KEYS('x') + KEYS(HK_PGDN) + KEYS(HK_DOWN) + KEYS(HK_ENTER),
-       1},
-      {"ESC gives -1", KEYS(HK_DOWN) + KEYS(HK_ESC), -1},
+      {.what = "ENTER takes the first item", .keys = KEYS(HK_ENTER), .chosen = 0},
+      {.what = "Up on the first item selects the fifth",
+       .keys = KEYS(HK_UP) + KEYS(HK_ENTER),
+       .chosen = 4},
+      {.what = "Down on the fifth selects the first",
+       .keys = KEYS(HK_DOWN, 5) + KEYS(HK_ENTER),
+       .chosen = 0},
+      {.what = "Down three times", .keys = KEYS(HK_DOWN, 3) + KEYS(HK_ENTER), .chosen = 3},
+      {.what = "other keys are ignored",
+       .keys = KEYS(HK_LEFT) + KEYS(HK_RIGHT) + KEYS('x') + KEYS(HK_PGDN) + KEYS(HK_DOWN) +
+               KEYS(HK_ENTER),
+       .chosen = 1},
+      {.what = "ESC gives -1", .keys = KEYS(HK_DOWN) + KEYS(HK_ESC), .chosen = -1},
   };
   for (auto &c : cases) {
     EXPECT_EQ(VERTICAL(c.keys), c.chosen) << c.what;
@@ -100,13 +105,19 @@ TEST_F(GuideChoosers, VerticalFollowsTheMouseInBandsOfTheScreensHeight) {
     EVENTS events;
     int chosen;
   } cases[] = {
-      {"y = 199 is the fifth item's band", MOVE(300, 199) + CLICK(1), 4},
-      {"y = 39 the first's", MOVE(0, 39) + CLICK(1), 0},
-      {"y = 40 the second's", MOVE(0, 40) + CLICK(1), 1},
-      {"wherever the items stand", MOVE(0, 150) + MOVE(0, 10) + MOVE(0, 125) + CLICK(1), 3},
-      {"the right button gives -1", MOVE(0, 100) + CLICK(2), -1},
-      {"both buttons give -1", MOVE(0, 100) + CLICK(3), -1},
-      {"the keyboard is not read", KEYS(HK_ENTER) + MOVE(0, 0) + MOVE(0, 160) + CLICK(1), 4},
+      {.what = "y = 199 is the fifth item's band",
+       .events = MOVE(300, 199) + CLICK(1),
+       .chosen = 4},
+      {.what = "y = 39 the first's", .events = MOVE(0, 39) + CLICK(1), .chosen = 0},
+      {.what = "y = 40 the second's", .events = MOVE(0, 40) + CLICK(1), .chosen = 1},
+      {.what = "wherever the items stand",
+       .events = MOVE(0, 150) + MOVE(0, 10) + MOVE(0, 125) + CLICK(1),
+       .chosen = 3},
+      {.what = "the right button gives -1", .events = MOVE(0, 100) + CLICK(2), .chosen = -1},
+      {.what = "both buttons give -1", .events = MOVE(0, 100) + CLICK(3), .chosen = -1},
+      {.what = "the keyboard is not read",
+       .events = KEYS(HK_ENTER) + MOVE(0, 0) + MOVE(0, 160) + CLICK(1),
+       .chosen = 4},
   };
   for (auto &c : cases) {
     EXPECT_EQ(VERTICAL(c.events), c.chosen) << c.what;
@@ -123,7 +134,7 @@ TEST_F(GuideChoosers, HorizontalLaysItemsOutByTheirLength) {
   const std::vector<uint8_t> &waiting = SNAPS().at(0);
   EXPECT_EQ(TEXTAT(waiting, 216, 180, 5, 15, 0), "\x06NEXT");
   EXPECT_EQ(TEXTAT(waiting, 280, 180, 5, 7, 0), "\x07"
-                                             "EXIT");
+                                                "EXIT");
   // The Hand stands 23 pixels left of the selected item.
   int drawn = 0;
   for (int y = 170; y < 200; y++)
@@ -147,13 +158,28 @@ TEST_F(GuideChoosers, HorizontalStartKeysAndWrap) {
     EVENTS keys;
     int chosen;
   } cases[] = {
-      {"the start item", 1, KEYS(HK_ENTER), 1},
-      {"a start beyond the last item selects the last", 7, KEYS(HK_ENTER), 2},
-      {"a start below the first selects the first", -16, KEYS(HK_ENTER), 0},
-      {"Left on the first item wraps to the last", 0, KEYS(HK_LEFT) + KEYS(HK_ENTER), 2},
-      {"Right on the last wraps to the first", 2, KEYS(HK_RIGHT) + KEYS(HK_ENTER), 0},
-      {"Up and Down are ignored", 1, KEYS(HK_UP) + KEYS(HK_DOWN) + KEYS(HK_ENTER), 1},
-      {"ESC gives -1", 1, KEYS(HK_ESC), -1},
+      {.what = "the start item", .start = 1, .keys = KEYS(HK_ENTER), .chosen = 1},
+      {.what = "a start beyond the last item selects the last",
+       .start = 7,
+       .keys = KEYS(HK_ENTER),
+       .chosen = 2},
+      {.what = "a start below the first selects the first",
+       .start = -16,
+       .keys = KEYS(HK_ENTER),
+       .chosen = 0},
+      {.what = "Left on the first item wraps to the last",
+       .start = 0,
+       .keys = KEYS(HK_LEFT) + KEYS(HK_ENTER),
+       .chosen = 2},
+      {.what = "Right on the last wraps to the first",
+       .start = 2,
+       .keys = KEYS(HK_RIGHT) + KEYS(HK_ENTER),
+       .chosen = 0},
+      {.what = "Up and Down are ignored",
+       .start = 1,
+       .keys = KEYS(HK_UP) + KEYS(HK_DOWN) + KEYS(HK_ENTER),
+       .chosen = 1},
+      {.what = "ESC gives -1", .start = 1, .keys = KEYS(HK_ESC), .chosen = -1},
   };
   for (auto &c : cases) EXPECT_EQ(HORIZONTAL(c.keys, menu, c.start, 48), c.chosen) << c.what;
 }

@@ -26,24 +26,68 @@ TEST_F(GuideHand, KeysMoveByFourAndStayOnTheScreen) {
     EVENTS keys;
     int hx, hy;
   } cases[] = {
-      {"Home", 100, 100, KEYS(HK_HOME), 96, 96},
-      {"Up", 100, 100, KEYS(HK_UP), 100, 96},
-      {"Page Up", 100, 100, KEYS(HK_PGUP), 104, 96},
-      {"Left", 100, 100, KEYS(HK_LEFT), 96, 100},
-      {"Right", 100, 100, KEYS(HK_RIGHT), 104, 100},
-      {"End", 100, 100, KEYS(HK_END), 96, 104},
-      {"Down", 100, 100, KEYS(HK_DOWN), 100, 104},
-      {"Page Down", 100, 100, KEYS(HK_PGDN), 104, 104},
-      {"the keypad without Num Lock", 100, 100, KEYS(PC::HOST::HK_KP0 + 9), 104, 96},
-      {"100 times Right from 0 stops at 292", 0, 160, KEYS(HK_RIGHT, 100), 292, 160},
-      {"Down stops at 188", 0, 160, KEYS(HK_DOWN, 10), 0, 188},
-      {"Home at the corner stays there", 0, 0, KEYS(HK_HOME), 0, 0},
-      {"Up and Left stop at 0", 2, 3, KEYS(HK_UP) + KEYS(HK_LEFT), 0, 0},
-      {"Page Up at the top right corner stays there", 292, 0, KEYS(HK_PGUP), 292, 0},
-      {"End at the bottom left corner stays there", 0, 188, KEYS(HK_END), 0, 188},
-      {"Page Down at the bottom right corner stays there", 292, 188, KEYS(HK_PGDN), 292, 188},
-      {"other keys leave it where it is", 100, 100, KEYS('x') + KEYS(HK_F1) + KEYS(HK_ESC), 100,
-       100},
+      {.what = "Home", .x = 100, .y = 100, .keys = KEYS(HK_HOME), .hx = 96, .hy = 96},
+      {.what = "Up", .x = 100, .y = 100, .keys = KEYS(HK_UP), .hx = 100, .hy = 96},
+      {.what = "Page Up", .x = 100, .y = 100, .keys = KEYS(HK_PGUP), .hx = 104, .hy = 96},
+      {.what = "Left", .x = 100, .y = 100, .keys = KEYS(HK_LEFT), .hx = 96, .hy = 100},
+      {.what = "Right", .x = 100, .y = 100, .keys = KEYS(HK_RIGHT), .hx = 104, .hy = 100},
+      {.what = "End", .x = 100, .y = 100, .keys = KEYS(HK_END), .hx = 96, .hy = 104},
+      {.what = "Down", .x = 100, .y = 100, .keys = KEYS(HK_DOWN), .hx = 100, .hy = 104},
+      {.what = "Page Down", .x = 100, .y = 100, .keys = KEYS(HK_PGDN), .hx = 104, .hy = 104},
+      {.what = "the keypad without Num Lock",
+       .x = 100,
+       .y = 100,
+       .keys = KEYS(PC::HOST::HK_KP0 + 9),
+       .hx = 104,
+       .hy = 96},
+      {.what = "100 times Right from 0 stops at 292",
+       .x = 0,
+       .y = 160,
+       .keys = KEYS(HK_RIGHT, 100),
+       .hx = 292,
+       .hy = 160},
+      {.what = "Down stops at 188",
+       .x = 0,
+       .y = 160,
+       .keys = KEYS(HK_DOWN, 10),
+       .hx = 0,
+       .hy = 188},
+      {.what = "Home at the corner stays there",
+       .x = 0,
+       .y = 0,
+       .keys = KEYS(HK_HOME),
+       .hx = 0,
+       .hy = 0},
+      {.what = "Up and Left stop at 0",
+       .x = 2,
+       .y = 3,
+       .keys = KEYS(HK_UP) + KEYS(HK_LEFT),
+       .hx = 0,
+       .hy = 0},
+      {.what = "Page Up at the top right corner stays there",
+       .x = 292,
+       .y = 0,
+       .keys = KEYS(HK_PGUP),
+       .hx = 292,
+       .hy = 0},
+      {.what = "End at the bottom left corner stays there",
+       .x = 0,
+       .y = 188,
+       .keys = KEYS(HK_END),
+       .hx = 0,
+       .hy = 188},
+      {.what = "Page Down at the bottom right corner stays there",
+       .x = 292,
+       .y = 188,
+       .keys = KEYS(HK_PGDN),
+       .hx = 292,
+       .hy = 188},
+      {.what = "other keys leave it where it is",
+       .x = 100,
+       .y = 100,
+       .keys = KEYS('x') + KEYS(HK_F1) + KEYS(HK_ESC),
+       .hx = 100,
+       .hy = 100},
   };
   for (auto &c : cases) {
     PLACE(c.x, c.y);
@@ -127,7 +171,10 @@ TEST_F(GuideHand, MousePositionIsHalfTheDriversAcrossAndKeptOnTheScreen) {
   MOUSEDRIVER(true);
   struct CASE {
     int x, y, hx, hy;
-  } cases[] = {{0, 0, 0, 0}, {150, 90, 150, 90}, {292, 188, 292, 188}, {319, 199, 292, 188}};
+  } cases[] = {{.x = 0, .y = 0, .hx = 0, .hy = 0},
+               {.x = 150, .y = 90, .hx = 150, .hy = 90},
+               {.x = 292, .y = 188, .hx = 292, .hy = 188},
+               {.x = 319, .y = 199, .hx = 292, .hy = 188}};
   for (auto &c : cases) {
     FEED(MOVE(c.x, c.y));
     EXPECT_TRUE(RUNS([] {
@@ -146,13 +193,19 @@ TEST_F(GuideHand, MouseButtonsEndTheMoveAndTheRightOneWins) {
     char key;
     int hx, hy;
   } cases[] = {
-      {"left", MOVE(40, 30) + CLICK(1), QBG::KENTER, 40, 30},
-      {"right", MOVE(40, 30) + CLICK(2), QBG::KESC, 40, 30},
-      {"both", MOVE(40, 30) + CLICK(3), QBG::KESC, 40, 30},
-      {"left, then right while it is held", MOVE(40, 30) + PRESS(1) + PRESS(2) + RELEASE(3),
-       QBG::KENTER, 40, 30},
-      {"the position after the release counts",
-       MOVE(40, 30) + PRESS(1) + MOVE(200, 150) + RELEASE(1), QBG::KENTER, 200, 150},
+      {.what = "left", .events = MOVE(40, 30) + CLICK(1), .key = QBG::KENTER, .hx = 40, .hy = 30},
+      {.what = "right", .events = MOVE(40, 30) + CLICK(2), .key = QBG::KESC, .hx = 40, .hy = 30},
+      {.what = "both", .events = MOVE(40, 30) + CLICK(3), .key = QBG::KESC, .hx = 40, .hy = 30},
+      {.what = "left, then right while it is held",
+       .events = MOVE(40, 30) + PRESS(1) + PRESS(2) + RELEASE(3),
+       .key = QBG::KENTER,
+       .hx = 40,
+       .hy = 30},
+      {.what = "the position after the release counts",
+       .events = MOVE(40, 30) + PRESS(1) + MOVE(200, 150) + RELEASE(1),
+       .key = QBG::KENTER,
+       .hx = 200,
+       .hy = 150},
   };
   for (auto &c : cases) {
     PLACE(0, 160);
@@ -183,8 +236,10 @@ TEST_F(GuideHand, HitTestTakesTheCornerWithinEveryZonesEdges) {
     const int x1 = zones[z][0], y1 = zones[z][1], x2 = zones[z][2], y2 = zones[z][3];
     const struct {
       int x, y, zone;
-    } cases[] = {{x1, y1, z},      {x2, y1, z},      {x1, y2, z},      {x2, y2, z},
-                 {x1 - 1, y1, -1}, {x1, y1 - 1, -1}, {x2 + 1, y2, -1}, {x2, y2 + 1, -1}};
+    } cases[] = {{.x = x1, .y = y1, .zone = z},      {.x = x2, .y = y1, .zone = z},
+                 {.x = x1, .y = y2, .zone = z},      {.x = x2, .y = y2, .zone = z},
+                 {.x = x1 - 1, .y = y1, .zone = -1}, {.x = x1, .y = y1 - 1, .zone = -1},
+                 {.x = x2 + 1, .y = y2, .zone = -1}, {.x = x2, .y = y2 + 1, .zone = -1}};
     for (auto &c : cases) {
       if (c.x < 0) continue;
       PLACE(c.x, c.y);
@@ -201,9 +256,9 @@ TEST_F(GuideHand, DoMoveEndsOnEnterOrEscapeOnly) {
     EVENTS events;
     char key;
   } cases[] = {
-      {false, KEYS('?') + KEYS(HK_RIGHT) + KEYS(HK_ESC), QBG::KESC},
-      {false, KEYS(HK_DOWN) + KEYS(HK_ENTER), QBG::KENTER},
-      {true, KEYS(HK_ENTER) + MOVE(5, 5) + CLICK(2), QBG::KESC},
+      {.mouse = false, .events = KEYS('?') + KEYS(HK_RIGHT) + KEYS(HK_ESC), .key = QBG::KESC},
+      {.mouse = false, .events = KEYS(HK_DOWN) + KEYS(HK_ENTER), .key = QBG::KENTER},
+      {.mouse = true, .events = KEYS(HK_ENTER) + MOVE(5, 5) + CLICK(2), .key = QBG::KESC},
   };
   for (auto &c : cases) {
     MOUSEDRIVER(c.mouse);

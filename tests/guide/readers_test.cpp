@@ -155,12 +155,22 @@ TEST_F(GuideReaders, OtherMenusPageOnWithTheMiddleItem) {
     EVENTS keys;
     int hs, page, snaps;
   } cases[] = {
-      {"MORE is selected first and pages on; START is selected next and leaves",
-       SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER), 0, 4, 2},
-      {"EXIT leaves", KEYS(HK_RIGHT) + KEYS(HK_ENTER), 2, 4, 0},
-      {"ESC leaves", KEYS(HK_ESC), -1, 4, 0},
-      {"past the second page comes the third",
-       KEYS(HK_ENTER) + KEYS(HK_RIGHT) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC), -1, 5, 1},
+      {.what = "MORE is selected first and pages on; START is selected next and leaves",
+       .keys = SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER),
+       .hs = 0,
+       .page = 4,
+       .snaps = 2},
+      {.what = "EXIT leaves",
+       .keys = KEYS(HK_RIGHT) + KEYS(HK_ENTER),
+       .hs = 2,
+       .page = 4,
+       .snaps = 0},
+      {.what = "ESC leaves", .keys = KEYS(HK_ESC), .hs = -1, .page = 4, .snaps = 0},
+      {.what = "past the second page comes the third",
+       .keys = KEYS(HK_ENTER) + KEYS(HK_RIGHT) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ESC),
+       .hs = -1,
+       .page = 5,
+       .snaps = 1},
   };
   for (auto &c : cases) {
     FEED(c.keys);

@@ -68,7 +68,8 @@ TEST(IconFiles, PointersStayInsideTheAreasSavedUnderThem) {
   struct {
     const char *NAME;
     int WIDTH, HEIGHT; // the room for set pixels from the icon's top-left corner
-  } pointers[] = {{"Hand", 22, 14}, {"MaGlass", 40, 16}};
+  } pointers[] = {{.NAME = "Hand", .WIDTH = 22, .HEIGHT = 14},
+                  {.NAME = "MaGlass", .WIDTH = 40, .HEIGHT = 16}};
   for (auto &p : pointers) {
     std::vector<uint8_t> icon = ICONFILE(p.NAME);
     ASSERT_GE(icon.size(), 2u) << p.NAME;

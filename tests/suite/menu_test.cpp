@@ -68,16 +68,48 @@ TEST(Menu, KeysAndTheEndsOfTheList) {
     int KEY, S;
     int HIGHLIGHT; // item index still inverted when MENU returns
   } cases[] = {
-      {"key UP\nkey ENTER\n", "", 13, 1, 0},      // no wrap at the top
-      {"key DOWN x5\nkey ENTER\n", "", 13, 3, 2}, // nor at the bottom
-      {"key RIGHT\nkey RIGHT\nkey LEFT\nkey ENTER\n", "", 13, 2, 1},
-      {"key ESC\n", esc, 27, -1, 0},
-      {"key DOWN\nkey ESC\n", esc, 27, -1, 1},
-      {"key ESC\nkey DOWN\nkey ENTER\n", "", 13, 2, 1}, // not an exit key here: ignored
-      {"key a\nkey PGDN\nkey HOME\nkey ENTER\n", "", 13, 1, 0},
-      {"key DOWN\nkey F1\n", f1, 187, -1, 1},          // an extended key as an exit
-      {"key KP2\nkey KP2\nkey ENTER\n", "", 13, 3, 2}, // the keypad, whatever Num Lock was
-      {"typeahead DOWN\nkey ENTER\n", "", 13, 1, 0},   // keys typed before the menu are lost
+      {.SCRIPT = "key UP\nkey ENTER\n",
+       .ECODE = "",
+       .KEY = 13,
+       .S = 1,
+       .HIGHLIGHT = 0}, // no wrap at the top
+      {.SCRIPT = "key DOWN x5\nkey ENTER\n",
+       .ECODE = "",
+       .KEY = 13,
+       .S = 3,
+       .HIGHLIGHT = 2}, // nor at the bottom
+      {.SCRIPT = "key RIGHT\nkey RIGHT\nkey LEFT\nkey ENTER\n",
+       .ECODE = "",
+       .KEY = 13,
+       .S = 2,
+       .HIGHLIGHT = 1},
+      {.SCRIPT = "key ESC\n", .ECODE = esc, .KEY = 27, .S = -1, .HIGHLIGHT = 0},
+      {.SCRIPT = "key DOWN\nkey ESC\n", .ECODE = esc, .KEY = 27, .S = -1, .HIGHLIGHT = 1},
+      {.SCRIPT = "key ESC\nkey DOWN\nkey ENTER\n",
+       .ECODE = "",
+       .KEY = 13,
+       .S = 2,
+       .HIGHLIGHT = 1}, // not an exit key here: ignored
+      {.SCRIPT = "key a\nkey PGDN\nkey HOME\nkey ENTER\n",
+       .ECODE = "",
+       .KEY = 13,
+       .S = 1,
+       .HIGHLIGHT = 0},
+      {.SCRIPT = "key DOWN\nkey F1\n",
+       .ECODE = f1,
+       .KEY = 187,
+       .S = -1,
+       .HIGHLIGHT = 1}, // an extended key as an exit
+      {.SCRIPT = "key KP2\nkey KP2\nkey ENTER\n",
+       .ECODE = "",
+       .KEY = 13,
+       .S = 3,
+       .HIGHLIGHT = 2}, // the keypad, whatever Num Lock was
+      {.SCRIPT = "typeahead DOWN\nkey ENTER\n",
+       .ECODE = "",
+       .KEY = 13,
+       .S = 1,
+       .HIGHLIGHT = 0}, // keys typed before the menu are lost
   };
   for (auto &c : cases) {
     MENUCALL m = CALL({"Cities", "Boston", "Denver", "Juneau"});

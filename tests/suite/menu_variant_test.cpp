@@ -46,14 +46,30 @@ TEST(MenuVariant, TheEndsOfTheListPageWhenAsked) {
     int KEY, S;
     int HIGHLIGHT;
   } cases[] = {
-      {"key UP\n", true, 201, -1, 0}, // above the first: Page Up
-      {"key LEFT\n", true, 201, -1, 0},
-      {"key DOWN\nkey DOWN\nkey DOWN\n", true, 209, 3, 2}, // below the last: Page Down
-      {"key DOWN\nkey UP\nkey DOWN\nkey RIGHT\nkey RIGHT\n", true, 209, 3, 2},
-      {"key DOWN\nkey ENTER\n", true, 13, 2, 1},
-      {"key DOWN\nkey ESC\n", true, 27, -1, 1},
-      {"key UP\nkey ENTER\n", false, 13, 1, 0}, // without SE the ends hold
-      {"key DOWN x4\nkey ENTER\n", false, 13, 3, 2},
+      {.SCRIPT = "key UP\n",
+       .SE = true,
+       .KEY = 201,
+       .S = -1,
+       .HIGHLIGHT = 0}, // above the first: Page Up
+      {.SCRIPT = "key LEFT\n", .SE = true, .KEY = 201, .S = -1, .HIGHLIGHT = 0},
+      {.SCRIPT = "key DOWN\nkey DOWN\nkey DOWN\n",
+       .SE = true,
+       .KEY = 209,
+       .S = 3,
+       .HIGHLIGHT = 2}, // below the last: Page Down
+      {.SCRIPT = "key DOWN\nkey UP\nkey DOWN\nkey RIGHT\nkey RIGHT\n",
+       .SE = true,
+       .KEY = 209,
+       .S = 3,
+       .HIGHLIGHT = 2},
+      {.SCRIPT = "key DOWN\nkey ENTER\n", .SE = true, .KEY = 13, .S = 2, .HIGHLIGHT = 1},
+      {.SCRIPT = "key DOWN\nkey ESC\n", .SE = true, .KEY = 27, .S = -1, .HIGHLIGHT = 1},
+      {.SCRIPT = "key UP\nkey ENTER\n",
+       .SE = false,
+       .KEY = 13,
+       .S = 1,
+       .HIGHLIGHT = 0}, // without SE the ends hold
+      {.SCRIPT = "key DOWN x4\nkey ENTER\n", .SE = false, .KEY = 13, .S = 3, .HIGHLIGHT = 2},
   };
   for (auto &c : cases) {
     MENUCALL m = CALL({"Titles", "Alabama", "Alaska", "Arizona"});

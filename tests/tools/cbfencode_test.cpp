@@ -50,30 +50,46 @@ const size_t ANY = 2 * N;
 
 INSTANTIATE_TEST_SUITE_P(
     Images, CbfRoundTrip,
-    testing::Values(
-        CASE{"black", [](int) { return 0x00; }, 3}, CASE{"white", [](int) { return 0xFF; }, 3},
-        CASE{"alternating bytes", [](int i) { return i % 2 ? 0x55 : 0xAA; }, 400},
-        CASE{"alternating, odd phase", [](int i) { return i % 2 ? 0xAA : 0x55; }, 400},
-        CASE{"last byte alone", [](int i) { return i == N - 1 ? 0x1B : 0x00; }, 8},
-        CASE{"last two bytes alone", [](int i) { return i >= N - 2 ? uint8_t(i) : 0x00; }, 8},
-        CASE{"last byte ends a run", [](int i) { return i >= N - 100 ? 0x3C : 0x00; }, 8},
-        CASE{"alternation to the end",
-             [](int i) { return i < 1000 ? 0x00 : (i % 2 ? 0x12 : 0x34); }, 400},
-        CASE{"alternation up to the last byte",
-             [](int i) { return i == N - 1 ? 0x99
-                                : i < 1000 ? 0x00
-                                           : (i % 2 ? 0x12 : 0x34); },
-             400},
-        CASE{"runs of every length",
-             [](int i) {
-               int k = 0, left = i;
-               while (left >= k + 1) left -= ++k;
-               return uint8_t(k * 37);
-             },
-             ANY},
-        CASE{"noise, screen gaps zero", [](int i) { return (i % 8192) >= 8000 ? 0x00 : NOISE[i]; },
-             CBFENCODE::CBFLIMIT},
-        CASE{"noise everywhere", [](int i) { return NOISE[i]; }, N + N / 63 + 2}),
+    testing::Values(CASE{.NAME = "black", .BYTE = [](int) { return 0x00; }, .MAXSIZE = 3},
+                    CASE{.NAME = "white", .BYTE = [](int) { return 0xFF; }, .MAXSIZE = 3},
+                    CASE{.NAME = "alternating bytes",
+                         .BYTE = [](int i) { return i % 2 ? 0x55 : 0xAA; },
+                         .MAXSIZE = 400},
+                    CASE{.NAME = "alternating, odd phase",
+                         .BYTE = [](int i) { return i % 2 ? 0xAA : 0x55; },
+                         .MAXSIZE = 400},
+                    CASE{.NAME = "last byte alone",
+                         .BYTE = [](int i) { return i == N - 1 ? 0x1B : 0x00; },
+                         .MAXSIZE = 8},
+                    CASE{.NAME = "last two bytes alone",
+                         .BYTE = [](int i) { return i >= N - 2 ? uint8_t(i) : 0x00; },
+                         .MAXSIZE = 8},
+                    CASE{.NAME = "last byte ends a run",
+                         .BYTE = [](int i) { return i >= N - 100 ? 0x3C : 0x00; },
+                         .MAXSIZE = 8},
+                    CASE{.NAME = "alternation to the end",
+                         .BYTE = [](int i) { return i < 1000 ? 0x00 : (i % 2 ? 0x12 : 0x34); },
+                         .MAXSIZE = 400},
+                    CASE{.NAME = "alternation up to the last byte",
+                         .BYTE =
+                             [](int i) {
+                               return i == N - 1 ? 0x99 : i < 1000 ? 0x00 : (i % 2 ? 0x12 : 0x34);
+                             },
+                         .MAXSIZE = 400},
+                    CASE{.NAME = "runs of every length",
+                         .BYTE =
+                             [](int i) {
+                               int k = 0, left = i;
+                               while (left >= k + 1) left -= ++k;
+                               return uint8_t(k * 37);
+                             },
+                         .MAXSIZE = ANY},
+                    CASE{.NAME = "noise, screen gaps zero",
+                         .BYTE = [](int i) { return (i % 8192) >= 8000 ? 0x00 : NOISE[i]; },
+                         .MAXSIZE = CBFENCODE::CBFLIMIT},
+                    CASE{.NAME = "noise everywhere",
+                         .BYTE = [](int i) { return NOISE[i]; },
+                         .MAXSIZE = N + N / 63 + 2}),
     [](const testing::TestParamInfo<CASE> &p) {
       std::string n = p.param.NAME;
       for (char &ch : n)

@@ -26,12 +26,20 @@ TEST(Palette, EveryColourMapsToItselfAndNearColoursToTheNearest) {
     uint8_t R, G, B;
     int EGA, CGA;
   } cases[] = {
-      {0xA0, 0x50, 0x08, 6, 0},  // a slightly-off brown; dark, so black on CGA
-      {0x30, 0x30, 0xC0, 1, 0},  // between blue and light blue, nearer blue
-      {0x60, 0xF0, 0xF8, 11, 1}, // light cyan
-      {0xF0, 0x60, 0xF0, 13, 2}, // light magenta
-      {0xF8, 0xF8, 0xF0, 15, 3}, // near white
-      {0x10, 0x10, 0x10, 0, 0},
+      {.R = 0xA0,
+       .G = 0x50,
+       .B = 0x08,
+       .EGA = 6,
+       .CGA = 0}, // a slightly-off brown; dark, so black on CGA
+      {.R = 0x30,
+       .G = 0x30,
+       .B = 0xC0,
+       .EGA = 1,
+       .CGA = 0}, // between blue and light blue, nearer blue
+      {.R = 0x60, .G = 0xF0, .B = 0xF8, .EGA = 11, .CGA = 1}, // light cyan
+      {.R = 0xF0, .G = 0x60, .B = 0xF0, .EGA = 13, .CGA = 2}, // light magenta
+      {.R = 0xF8, .G = 0xF8, .B = 0xF0, .EGA = 15, .CGA = 3}, // near white
+      {.R = 0x10, .G = 0x10, .B = 0x10, .EGA = 0, .CGA = 0},
   };
   for (auto &c : cases) {
     EXPECT_EQ(PALETTE::NEAREST(PALETTE::EGACOLORS, 16, c.R, c.G, c.B), c.EGA);
