@@ -4,7 +4,7 @@
 #include "runtime/process.h"
 
 int main(int argc, char **argv) {
-  PC::START(argc, argv, "MK");
+  PC::START(argc, argv, "MK", "GLOBORAMA");
   CGAGRX::START();
   MK::MAINBLOCK();
 }

@@ -8,7 +8,7 @@
 #include "suite/qbunit.h"
 
 int main(int argc, char **argv) {
-  PC::START(argc, argv, "QBG");
+  PC::START(argc, argv, "QBG", "Quillabee Guide");
   KEYBOARD::START();
   MINIGRX::CONVH = false;
   MOUSE::START();

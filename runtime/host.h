@@ -19,7 +19,8 @@ struct OPTIONS {
   bool FULLSCREEN = false;
 };
 extern OPTIONS OPT;
-extern std::string TITLE;
+extern std::string TITLE;       // the program's short name, for the host's messages
+extern std::string WINDOWTITLE; // the name on its window
 
 // Parses the options into OPT; false (with MESSAGE set) on an unknown option or a bad value.
 bool PARSEOPTIONS(int argc, char **argv, std::string &message);
@@ -51,7 +52,7 @@ enum HOSTKEY : int {
   HK_PGDN,
   HK_INS,
   HK_DEL,
-  HK_F1, // .. HK_F1 + 9
+  HK_F1,               // .. HK_F1 + 9
   HK_KP0 = HK_F1 + 10, // .. HK_KP0 + 9
   HK_KPDOT = HK_KP0 + 10,
   HK_LAST

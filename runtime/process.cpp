@@ -12,11 +12,13 @@ namespace PC {
 namespace HOST {
 OPTIONS OPT;
 std::string TITLE;
+std::string WINDOWTITLE;
 BACKEND *ACTIVE = nullptr;
 } // namespace HOST
 
-void START(int argc, char **argv, const char *title) {
+void START(int argc, char **argv, const char *title, const char *window) {
   HOST::TITLE = title;
+  HOST::WINDOWTITLE = window ? window : title;
   std::string message;
   if (!HOST::PARSEOPTIONS(argc, argv, message)) {
     std::fprintf(stderr,
@@ -27,11 +29,15 @@ void START(int argc, char **argv, const char *title) {
     std::exit(64);
   }
   SETVIDEOMODE(VMODE_TEXT);
-  if (HOST::OPT.HEADLESS) HOST::STARTHEADLESS();
-  else HOST::STARTSDL();
+  if (HOST::OPT.HEADLESS)
+    HOST::STARTHEADLESS();
+  else
+    HOST::STARTSDL();
 }
 
-void HOSTWARNING(const char *text) { std::fprintf(stderr, "%s: %s\n", HOST::TITLE.c_str(), text); }
+void HOSTWARNING(const char *text) {
+  std::fprintf(stderr, "%s: %s\n", HOST::TITLE.c_str(), text);
+}
 
 void HALT(int code) {
   SETVIDEOMODE(VMODE_TEXT);

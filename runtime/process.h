@@ -3,9 +3,10 @@
 
 namespace PC {
 
-// Read the host's options and start the backend. TITLE names the program's window.
-// Bad options: one usage line on stderr and exit code 64.
-void START(int argc, char **argv, const char *title);
+// Read the host's options and start the backend. NAME is the program's own short name (in the
+// host's messages); WINDOW, the name the pupil knows it by, titles its window (NAME when not
+// given). Bad options: one usage line on stderr and exit code 64.
+void START(int argc, char **argv, const char *name, const char *window = nullptr);
 // End the program with CODE, after the switch back to text mode.
 [[noreturn]] void HALT(int code);
 // The run time's error exit: one error line, the error number as exit code; under the launcher

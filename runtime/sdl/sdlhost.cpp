@@ -1,15 +1,25 @@
 // The backend for people: a window with the frame at 4:3, the speaker as a square wave, real time.
+//
+// A waiting program costs next to nothing: it busy-polls as on the PC, and an empty poll blocks on
+// the display connection until input comes or something the backend owes is due (a key repeat, a
+// late button release). The frame is drawn in software into the window's own surface, only the
+// rows that changed, so no GL stack is loaded for a 320 x 200 picture.
 #include "runtime/bioskeys.h"
 #include "runtime/host.h"
 #include "runtime/process.h"
+#include "runtime/sdl/viewport.h"
+#include "runtime/sdl/windowicon.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <poll.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 #include <vector>
 
 namespace PC::HOST {
@@ -17,13 +27,18 @@ namespace PC::HOST {
 namespace {
 
 SDL_Window *WINDOW = nullptr;
-SDL_Renderer *RENDERER = nullptr;
-SDL_Texture *TEXTURE = nullptr;
-SDL_AudioDeviceID AUDIO = 0;
 int XFD = -1; // the X11 display connection, when the window is on X11
+bool FORCEPRESENT = true;
+int SNAPCOUNT = 0;
+
+// The speaker: the audio device is opened at the first tone and closed again after a while of
+// silence, so a silent program has no audio thread waking it.
+SDL_AudioDeviceID AUDIO = 0;
+bool AUDIOFAILED = false;
 std::atomic<int> TONEHZ{0};
 int AUDIORATE = 44100;
-bool FORCEPRESENT = true;
+uint32_t SILENTSINCE = 0;
+constexpr uint32_t AUDIOLINGER = 3000;
 
 // The key held down, repeated by the emulated typematic rate (the host's own repeat is ignored).
 int HELDKEY = -1;
@@ -36,6 +51,21 @@ SDL_Scancode EXPECTTEXT = SDL_SCANCODE_UNKNOWN;
 constexpr uint32_t MINPRESS = 40;
 int PENDINGUP = 0;
 uint32_t PRESSEDAT[2] = {0, 0};
+
+// Empty polls in a row. A program that only waits polls thousands of times a second with nothing
+// done in between: after a few such polls every empty poll blocks. A program that works between
+// its polls (drawing, printing, checking for ESC between steps) is not slowed down by it.
+int IDLEPOLLS = 0;
+uint64_t LASTPOLLEND = 0;
+uint32_t LASTLOOK = 0;
+constexpr int QUICKPOLLS = 32;
+// How long an empty poll blocks at most: nothing but input can change what a program sees that
+// has not read the clock since its last poll; one that has may be timing a blink.
+constexpr int IDLEBLOCKMS = 250;
+constexpr int CLOCKBLOCKMS = 25;
+bool CLOCKREAD = false;
+constexpr uint64_t WORKGAPUS = 100; // this long between two polls is work, not waiting
+constexpr uint32_t LOOKMS = 16;     // a busy program's frame is looked at this often
 
 void AUDIOCALLBACK(void *, Uint8 *stream, int len) {
   static double phase = 0;
@@ -52,78 +82,211 @@ void AUDIOCALLBACK(void *, Uint8 *stream, int len) {
   }
 }
 
+// The window system's and the audio system's libraries print their own complaints on a machine
+// without a display or a sound device; the backend says in one line what it means for the pupil.
+template <typename F> auto QUIETLY(F f) {
+  std::fflush(stderr);
+  int saved = dup(2), devnull = open("/dev/null", O_WRONLY);
+  if (devnull >= 0) dup2(devnull, 2);
+  auto result = f();
+  if (saved >= 0) {
+    dup2(saved, 2);
+    close(saved);
+  }
+  if (devnull >= 0) close(devnull);
+  return result;
+}
+
+// Without a sound device the speaker stays silent.
+void OPENAUDIO() {
+  if (AUDIO || AUDIOFAILED) return;
+  AUDIO = QUIETLY([] {
+    SDL_AudioDeviceID dev = 0;
+    if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec want{}, have{};
+      want.freq = 44100;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = 512;
+      want.callback = AUDIOCALLBACK;
+      dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (dev) AUDIORATE = have.freq;
+    }
+    return dev;
+  });
+  if (AUDIO)
+    SDL_PauseAudioDevice(AUDIO, 0);
+  else
+    AUDIOFAILED = true;
+}
+
+void CLOSEIDLEAUDIO() {
+  if (AUDIO && TONEHZ.load() == 0 && SDL_GetTicks() - SILENTSINCE > AUDIOLINGER) {
+    SDL_CloseAudioDevice(AUDIO);
+    AUDIO = 0;
+  }
+}
+
+VIEWRECT CURRENTVIEW(SDL_Surface *s) {
+  return FITVIEW(s->w, s->h);
+}
+
+// Draws frame rows Y0..Y1 (inclusive) into the window surface; returns the window rows covered.
+SDL_Rect DRAWROWS(SDL_Surface *s, const VIEWRECT &v, const uint8_t *idx, const uint32_t *pal,
+                  int y0, int y1) {
+  static std::vector<int> xmap;
+  static std::vector<uint32_t> line;
+  xmap.resize(size_t(v.W));
+  line.resize(size_t(v.W));
+  for (int c = 0; c < v.W; c++) xmap[size_t(c)] = int(long(c) * 320 / v.W);
+  uint32_t colour[16];
+  for (int i = 0; i < 16; i++)
+    colour[i] = SDL_MapRGB(s->format, uint8_t(pal[i] >> 16), uint8_t(pal[i] >> 8), uint8_t(pal[i]));
+  // The window rows showing frame rows y0..y1: r shows frame row r * 200 / H.
+  int r0 = int((long(y0) * v.H + 199) / 200), r1 = int((long(y1 + 1) * v.H + 199) / 200) - 1;
+  r1 = std::min(r1, v.H - 1);
+  SDL_LockSurface(s);
+  for (int r = r0; r <= r1; r++) {
+    const uint8_t *src = idx + size_t(long(r) * 200 / v.H) * 320;
+    auto *dst = static_cast<uint8_t *>(s->pixels) + size_t(v.Y + r) * size_t(s->pitch);
+    if (s->format->BytesPerPixel == 4) {
+      auto *d = reinterpret_cast<uint32_t *>(dst) + v.X;
+      for (int c = 0; c < v.W; c++) d[c] = colour[src[xmap[size_t(c)]]];
+    } else {
+      for (int c = 0; c < v.W; c++) line[size_t(c)] = colour[src[xmap[size_t(c)]]];
+      int bpp = s->format->BytesPerPixel;
+      for (int c = 0; c < v.W; c++)
+        std::memcpy(dst + size_t(v.X + c) * size_t(bpp), &line[size_t(c)], size_t(bpp));
+    }
+  }
+  SDL_UnlockSurface(s);
+  return SDL_Rect{v.X, v.Y + r0, v.W, r1 - r0 + 1};
+}
+
 void PRESENT() {
-  static std::vector<uint8_t> idx(64000);
-  static std::vector<uint32_t> rgb(64000);
-  static uint32_t lastlook = 0;
-  // Looking for changes at 200 frames a second is plenty, and keeps an idle program cheap.
-  uint32_t now = SDL_GetTicks();
-  if (!FORCEPRESENT && now - lastlook < 5) return;
-  lastlook = now;
-  if (!FRAMECHANGED() && !FORCEPRESENT) return;
-  FORCEPRESENT = false;
+  static std::vector<uint8_t> idx(64000), shown(64000);
+  bool changed = FRAMECHANGED();
+  if (!changed && !FORCEPRESENT) return;
+  SDL_Surface *s = SDL_GetWindowSurface(WINDOW);
+  if (!s) return;
   FRAMEINDICES(idx.data());
+  VIEWRECT v = CURRENTVIEW(s);
   const uint32_t *pal = FRAMEPALETTE();
-  for (int i = 0; i < 64000; i++) rgb[size_t(i)] = 0xFF000000u | pal[idx[size_t(i)]];
-  SDL_UpdateTexture(TEXTURE, nullptr, rgb.data(), 320 * 4);
-  SDL_SetRenderDrawColor(RENDERER, 0, 0, 0, 255);
-  SDL_RenderClear(RENDERER);
-  SDL_RenderCopy(RENDERER, TEXTURE, nullptr, nullptr);
-  SDL_RenderPresent(RENDERER);
+  if (FORCEPRESENT) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    DRAWROWS(s, v, idx.data(), pal, 0, 199);
+    SDL_UpdateWindowSurface(WINDOW);
+    FORCEPRESENT = false;
+  } else {
+    // Only the band of rows that changed: a blinking cursor costs a few rows, not a frame.
+    int y0 = 0, y1 = 199;
+    while (y0 < 200 && !std::memcmp(&idx[size_t(y0) * 320], &shown[size_t(y0) * 320], 320)) y0++;
+    if (y0 == 200) {
+      // The palette changed, or memory changed back: draw it all.
+      y0 = 0;
+    } else {
+      while (y1 > y0 && !std::memcmp(&idx[size_t(y1) * 320], &shown[size_t(y1) * 320], 320)) y1--;
+    }
+    SDL_Rect band = DRAWROWS(s, v, idx.data(), pal, y0, y1);
+    if (band.h > 0) SDL_UpdateWindowSurfaceRects(WINDOW, &band, 1);
+  }
+  shown = idx;
+  // Presenting talks to the display; what arrived meanwhile sits in the client library's queue,
+  // where a wait on the connection would not see it.
+  if (XFD >= 0) SDL_PumpEvents();
 }
 
 int MAPKEY(SDL_Keycode k, SDL_Scancode s) {
   switch (s) {
-  case SDL_SCANCODE_KP_0: return HK_KP0;
-  case SDL_SCANCODE_KP_1: return HK_KP0 + 1;
-  case SDL_SCANCODE_KP_2: return HK_KP0 + 2;
-  case SDL_SCANCODE_KP_3: return HK_KP0 + 3;
-  case SDL_SCANCODE_KP_4: return HK_KP0 + 4;
-  case SDL_SCANCODE_KP_5: return HK_KP0 + 5;
-  case SDL_SCANCODE_KP_6: return HK_KP0 + 6;
-  case SDL_SCANCODE_KP_7: return HK_KP0 + 7;
-  case SDL_SCANCODE_KP_8: return HK_KP0 + 8;
-  case SDL_SCANCODE_KP_9: return HK_KP0 + 9;
-  case SDL_SCANCODE_KP_PERIOD: return HK_KPDOT;
-  case SDL_SCANCODE_KP_ENTER: return HK_ENTER;
-  default: break;
+  case SDL_SCANCODE_KP_0:
+    return HK_KP0;
+  case SDL_SCANCODE_KP_1:
+    return HK_KP0 + 1;
+  case SDL_SCANCODE_KP_2:
+    return HK_KP0 + 2;
+  case SDL_SCANCODE_KP_3:
+    return HK_KP0 + 3;
+  case SDL_SCANCODE_KP_4:
+    return HK_KP0 + 4;
+  case SDL_SCANCODE_KP_5:
+    return HK_KP0 + 5;
+  case SDL_SCANCODE_KP_6:
+    return HK_KP0 + 6;
+  case SDL_SCANCODE_KP_7:
+    return HK_KP0 + 7;
+  case SDL_SCANCODE_KP_8:
+    return HK_KP0 + 8;
+  case SDL_SCANCODE_KP_9:
+    return HK_KP0 + 9;
+  case SDL_SCANCODE_KP_PERIOD:
+    return HK_KPDOT;
+  case SDL_SCANCODE_KP_ENTER:
+    return HK_ENTER;
+  default:
+    break;
   }
   switch (k) {
-  case SDLK_RETURN: return HK_ENTER;
-  case SDLK_ESCAPE: return HK_ESC;
-  case SDLK_BACKSPACE: return HK_BACKSPACE;
-  case SDLK_TAB: return HK_TAB;
-  case SDLK_UP: return HK_UP;
-  case SDLK_DOWN: return HK_DOWN;
-  case SDLK_LEFT: return HK_LEFT;
-  case SDLK_RIGHT: return HK_RIGHT;
-  case SDLK_HOME: return HK_HOME;
-  case SDLK_END: return HK_END;
-  case SDLK_PAGEUP: return HK_PGUP;
-  case SDLK_PAGEDOWN: return HK_PGDN;
-  case SDLK_INSERT: return HK_INS;
-  case SDLK_DELETE: return HK_DEL;
-  default: break;
+  case SDLK_RETURN:
+    return HK_ENTER;
+  case SDLK_ESCAPE:
+    return HK_ESC;
+  case SDLK_BACKSPACE:
+    return HK_BACKSPACE;
+  case SDLK_TAB:
+    return HK_TAB;
+  case SDLK_UP:
+    return HK_UP;
+  case SDLK_DOWN:
+    return HK_DOWN;
+  case SDLK_LEFT:
+    return HK_LEFT;
+  case SDLK_RIGHT:
+    return HK_RIGHT;
+  case SDLK_HOME:
+    return HK_HOME;
+  case SDLK_END:
+    return HK_END;
+  case SDLK_PAGEUP:
+    return HK_PGUP;
+  case SDLK_PAGEDOWN:
+    return HK_PGDN;
+  case SDLK_INSERT:
+    return HK_INS;
+  case SDLK_DELETE:
+    return HK_DEL;
+  default:
+    break;
   }
   if (k >= SDLK_F1 && k <= SDLK_F10) return HK_F1 + int(k - SDLK_F1);
   return -1;
 }
 
+// Event positions are in window coordinates; the surface may have more pixels than that on a
+// scaled desktop.
 void POINTER(int wx, int wy) {
-  // Window pixels to the logical 320 x 240 view, then to the frame's 200 rows.
-  float lx = 0, ly = 0;
-  SDL_RenderWindowToLogical(RENDERER, wx, wy, &lx, &ly);
-  int x = int(lx), y = int(ly * 200 / 240);
-  x = x < 0 ? 0 : x > 319 ? 319 : x;
-  y = y < 0 ? 0 : y > 199 ? 199 : y;
+  SDL_Surface *s = SDL_GetWindowSurface(WINDOW);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(WINDOW, &ww, &wh);
+  if (!s || ww <= 0 || wh <= 0) return;
+  int px = int(long(wx) * s->w / ww), py = int(long(wy) * s->h / wh);
+  int x, y;
+  WINDOWTOFRAME(CURRENTVIEW(s), px, py, x, y);
   MOUSEXPOS = 2 * x;
   MOUSEYPOS = y;
+}
+
+// F12 saves the frame as the pupil sees it, beside the program (or in --snap-dir).
+void SAVESCREENSHOT() {
+  char name[64];
+  std::snprintf(name, sizeof name, "%s-%03d", TITLE.c_str(), ++SNAPCOUNT);
+  WRITESNAPSHOT(OPT.SNAPDIR, name);
 }
 
 // Handles one event; true when it delivered input to the program.
 bool HANDLE(const SDL_Event &e) {
   switch (e.type) {
-  case SDL_QUIT: HALT(0);
+  case SDL_QUIT:
+    HALT(0);
   case SDL_WINDOWEVENT:
     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -138,8 +301,12 @@ bool HANDLE(const SDL_Event &e) {
       FORCEPRESENT = true;
       return false;
     }
+    if (k == SDLK_F12) {
+      SAVESCREENSHOT();
+      return false;
+    }
     if (k == SDLK_NUMLOCKCLEAR) {
-      SETTOGGLES(TOGGLES() ^ 32);
+      SETTOGGLES(TOGGLES() ^ 32); // Num Lock
       return false;
     }
     int hk = MAPKEY(k, e.key.keysym.scancode);
@@ -189,7 +356,8 @@ bool HANDLE(const SDL_Event &e) {
     POINTER(e.button.x, e.button.y);
     return true;
   }
-  default: return false;
+  default:
+    return false;
   }
 }
 
@@ -212,7 +380,26 @@ bool REPEATKEY() {
   return true;
 }
 
+// Milliseconds until the backend owes the program something without new input: at most LIMIT.
+int UNTILDUE(int limit) {
+  uint32_t now = SDL_GetTicks();
+  auto bound = [&](uint32_t at) {
+    int left = SDL_TICKS_PASSED(now, at) ? 0 : int(at - now);
+    limit = std::min(limit, left);
+  };
+  if (HELDKEY >= 0) bound(NEXTREPEAT);
+  for (int i = 0; i < 2; i++)
+    if (PENDINGUP & (1 << i)) bound(PRESSEDAT[i] + MINPRESS);
+  return limit;
+}
+
 // Handles the events already queued, without asking the window system for more.
+void LOOKNOW() {
+  LASTLOOK = SDL_GetTicks();
+  PRESENT();
+  if (FORCEPRESENT) PRESENT();
+}
+
 bool QUEUED() {
   bool got = false;
   SDL_Event e;
@@ -222,18 +409,11 @@ bool QUEUED() {
 }
 
 // Blocks on the window system for up to MS milliseconds, then takes what came. On X11 the wait is
-// on the display connection itself, and SDL is asked for events only when something arrived (or
-// every 20 ms), which keeps a program that waits for a key at almost no CPU.
+// on the display connection itself, and SDL reads it only when something arrived.
 bool BLOCK(int ms) {
   if (XFD >= 0) {
-    static uint32_t lastpump = 0;
     pollfd p = {XFD, POLLIN, 0};
-    int ready = ::poll(&p, 1, ms);
-    uint32_t now = SDL_GetTicks();
-    if (ready > 0 || now - lastpump >= 20) {
-      lastpump = now;
-      SDL_PumpEvents();
-    }
+    if (::poll(&p, 1, ms) > 0) SDL_PumpEvents();
     return QUEUED();
   }
   SDL_Event e;
@@ -243,9 +423,23 @@ bool BLOCK(int ms) {
 }
 
 void POLL() {
-  if (QUEUED()) return;
-  PRESENT();
-  BLOCK(1);
+  uint64_t now = SDL_GetPerformanceCounter();
+  if ((now - LASTPOLLEND) * 1000000 / SDL_GetPerformanceFrequency() > WORKGAPUS) IDLEPOLLS = 0;
+  if (QUEUED()) {
+    IDLEPOLLS = 0;
+  } else if (++IDLEPOLLS <= QUICKPOLLS) {
+    if (SDL_GetTicks() - LASTLOOK >= LOOKMS) {
+      LOOKNOW();
+      if (BLOCK(0)) IDLEPOLLS = 0;
+    }
+  } else {
+    LOOKNOW();
+    CLOSEIDLEAUDIO();
+    bool clock = CLOCKREAD;
+    CLOCKREAD = false;
+    if (BLOCK(UNTILDUE(clock ? CLOCKBLOCKMS : IDLEBLOCKMS))) IDLEPOLLS = 0;
+  }
+  LASTPOLLEND = SDL_GetPerformanceCounter();
 }
 
 void WAIT(int ms) {
@@ -255,13 +449,24 @@ void WAIT(int ms) {
   for (;;) {
     int left = int(end - SDL_GetTicks());
     if (left <= 0) break;
-    BLOCK(left < 10 ? left : 10);
+    BLOCK(UNTILDUE(left));
+    if (FORCEPRESENT) PRESENT();
   }
+  CLOSEIDLEAUDIO();
 }
 
-void SOUND(int hz) { TONEHZ.store(hz); }
+void SOUND(int hz) {
+  if (hz > 0)
+    OPENAUDIO();
+  else
+    SILENTSINCE = SDL_GetTicks();
+  TONEHZ.store(hz);
+}
 
-uint32_t MILLIS() { return SDL_GetTicks(); }
+uint32_t MILLIS() {
+  CLOCKREAD = true;
+  return SDL_GetTicks();
+}
 
 void FINISH() {
   if (AUDIO) SDL_CloseAudioDevice(AUDIO);
@@ -270,14 +475,35 @@ void FINISH() {
 
 BACKEND SDLBACKEND = {POLL, WAIT, SOUND, MILLIS, FINISH};
 
+void SETICON() {
+  SDL_Surface *icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t *>(WINDOWICONRGB),
+                                                         WINDOWICONSIZE, WINDOWICONSIZE, 24,
+                                                         WINDOWICONSIZE * 3, SDL_PIXELFORMAT_RGB24);
+  if (!icon) return;
+  SDL_SetWindowIcon(WINDOW, icon);
+  SDL_FreeSurface(icon);
+}
+
+[[noreturn]] void NODISPLAY(const char *why) {
+  std::fprintf(stderr,
+               "%s: no display to open a window on (%s); use --headless for a run "
+               "without one\n",
+               TITLE.c_str(), why);
+  std::exit(1);
+}
+
 } // namespace
 
 void STARTSDL() {
   MOUSEPRESENT = OPT.MOUSE != 0;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "%s: no display: %s\n", TITLE.c_str(), SDL_GetError());
-    std::exit(1);
-  }
+  // The window is drawn in software: no GL stack, its threads and its memory for a small frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (QUIETLY([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0) NODISPLAY(SDL_GetError());
+  const char *driver = SDL_GetCurrentVideoDriver();
+  // The drivers that draw nowhere a person could see.
+  if (!driver || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy") ||
+      !std::strcmp(driver, "evdev"))
+    NODISPLAY(driver ? driver : "none");
   int scale = OPT.SCALE;
   if (scale == 0) {
     SDL_DisplayMode dm;
@@ -288,36 +514,17 @@ void STARTSDL() {
     }
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | (OPT.FULLSCREEN ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  WINDOW = SDL_CreateWindow(TITLE.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  WINDOW = SDL_CreateWindow(WINDOWTITLE.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             320 * scale, 240 * scale, flags);
-  if (!WINDOW) {
-    std::fprintf(stderr, "%s: no window: %s\n", TITLE.c_str(), SDL_GetError());
-    std::exit(1);
-  }
-  RENDERER = SDL_CreateRenderer(WINDOW, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!RENDERER) RENDERER = SDL_CreateRenderer(WINDOW, -1, SDL_RENDERER_SOFTWARE);
-  SDL_RenderSetLogicalSize(RENDERER, 320, 240);
-  TEXTURE = SDL_CreateTexture(RENDERER, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 320,
-                              200);
+  if (!WINDOW) NODISPLAY(SDL_GetError());
+  SDL_SetWindowMinimumSize(WINDOW, 320, 240);
+  SETICON();
   SDL_SysWMinfo wm;
   SDL_VERSION(&wm.version);
   if (SDL_GetWindowWMInfo(WINDOW, &wm) && wm.subsystem == SDL_SYSWM_X11)
     XFD = XConnectionNumber(wm.info.x11.display);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    SDL_AudioSpec want{}, have{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    want.callback = AUDIOCALLBACK;
-    AUDIO = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (AUDIO) {
-      AUDIORATE = have.freq;
-      SDL_PauseAudioDevice(AUDIO, 0);
-    }
-  }
   ACTIVE = &SDLBACKEND;
   PRESENT();
 }

@@ -1,0 +1,227 @@
+// The programs in a real window under a private X server, driven by xdotool as a pupil would
+// drive them: the pointer lands on the frame pixel under it at every size, keys reach the keyboard
+// unit, the Guide's Hand reaches every zone and its lists by mouse, fullscreen and back keeps the
+// picture whole, and closing the window ends the program with 0.
+#include "harness.h"
+#include "xsession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace XSESSION;
+
+class Window : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!AVAILABLE()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    ASSERT_TRUE(STARTX());
+  }
+};
+
+// The last "at X Y left B" line the input probe printed.
+std::string LASTAT(const WINDOW &w) {
+  std::string out = HARNESS::READFILE(w.DIR + "/stdout.txt"), last;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (line.compare(0, 3, "at ") == 0) last = line;
+  return last;
+}
+
+std::string AT(int fx, int fy, int left = 0) {
+  return "at " + std::to_string(2 * fx) + " " + std::to_string(fy) + " left " +
+         std::to_string(left);
+}
+
+// The probe follows the mouse after an 'm'.
+WINDOW PROBE(const std::vector<std::string> &options) {
+  std::vector<std::string> o = options;
+  o.push_back("--mouse=yes");
+  WINDOW w = LAUNCH(INPUTPROBE_EXE, "inputprobe", o);
+  KEYS(w, "m");
+  return w;
+}
+
+struct FRAMEPOINT {
+  int FX, FY;
+};
+const FRAMEPOINT CORNERS[] = {{0, 0}, {319, 0}, {0, 199}, {319, 199}, {160, 100}, {37, 151}};
+
+TEST_F(Window, ThePointerGivesTheFramePixelUnderItAtEveryScale) {
+  for (int scale : {1, 2, 3}) {
+    WINDOW w = PROBE({"--scale=" + std::to_string(scale)});
+    ASSERT_FALSE(w.ID.empty());
+    int ww, wh;
+    SIZE(w, ww, wh);
+    EXPECT_EQ(ww, 320 * scale);
+    EXPECT_EQ(wh, 240 * scale);
+    for (auto p : CORNERS) {
+      POINTATFRAME(w, p.FX, p.FY);
+      EXPECT_EQ(LASTAT(w), AT(p.FX, p.FY)) << "scale " << scale << " at " << p.FX << "," << p.FY;
+    }
+    CLOSE(w);
+    EXPECT_EQ(EXITCODE(w, 3000), 0);
+  }
+}
+
+TEST_F(Window, AfterAResizeTheBarsCountAsTheNearestEdge) {
+  WINDOW w = PROBE({"--scale=2"});
+  ASSERT_FALSE(w.ID.empty());
+  // Wider than 4:3: bars left and right.
+  RESIZE(w, 1000, 450);
+  for (auto p : CORNERS) {
+    POINTATFRAME(w, p.FX, p.FY);
+    EXPECT_EQ(LASTAT(w), AT(p.FX, p.FY)) << "wide, at " << p.FX << "," << p.FY;
+  }
+  POINTAT(w, 5, 225);
+  EXPECT_EQ(LASTAT(w), AT(0, 100));
+  POINTAT(w, 995, 10);
+  EXPECT_EQ(LASTAT(w), AT(319, 4));
+  // Taller than 4:3: bars above and below.
+  RESIZE(w, 400, 700);
+  for (auto p : CORNERS) {
+    POINTATFRAME(w, p.FX, p.FY);
+    EXPECT_EQ(LASTAT(w), AT(p.FX, p.FY)) << "tall, at " << p.FX << "," << p.FY;
+  }
+  POINTAT(w, 200, 3);
+  EXPECT_EQ(LASTAT(w), AT(160, 0));
+  POINTAT(w, 0, 697);
+  EXPECT_EQ(LASTAT(w), AT(0, 199));
+  CLICK(1);
+  EXPECT_EQ(LASTAT(w), AT(0, 199));
+  CLOSE(w);
+  EXPECT_EQ(EXITCODE(w, 3000), 0);
+}
+
+// The keys the probe reported through GETKEY, in order.
+std::vector<int> KEYSGOT(const WINDOW &w) {
+  std::vector<int> keys;
+  std::istringstream in(HARNESS::READFILE(w.DIR + "/stdout.txt"));
+  for (std::string line; std::getline(in, line);)
+    if (line.compare(0, 4, "key ") == 0) keys.push_back(std::atoi(line.c_str() + 4));
+  return keys;
+}
+
+TEST_F(Window, TypedKeysReachTheKeyboardUnitExtendedKeysIncluded) {
+  WINDOW w = LAUNCH(INPUTPROBE_EXE, "inputprobe", {"--scale=1"});
+  ASSERT_FALSE(w.ID.empty());
+  KEYS(w, "a shift+b question Return Escape BackSpace Up Down Left Right Home End Prior Next "
+          "Delete F1 F10 KP_Home q");
+  EXPECT_EQ(EXITCODE(w, 3000), 0);
+  // Num Lock is forced off by the unit, so the keypad's 7 is Home.
+  std::vector<int> want = {'a', 'B', '?', 13,  27,  8,   200, 208, 203, 205,
+                           199, 207, 201, 209, 211, 187, 196, 199, 'q'};
+  EXPECT_EQ(KEYSGOT(w), want);
+}
+
+// The Guide, answered Yes to "Use the Mouse?" at the scale given.
+WINDOW GUIDE(int scale) {
+  WINDOW w = LAUNCH("qbg", "Quillabee Guide", {"--scale=" + std::to_string(scale), "--mouse=yes"});
+  PAUSE(2700); // the title picture
+  KEYS(w, "Return");
+  PAUSE(300);
+  return w;
+}
+
+void CLICKAT(const WINDOW &w, int fx, int fy, int button = 1) {
+  POINTATFRAME(w, fx, fy);
+  CLICK(button);
+  PAUSE(300);
+}
+
+// The zones' middles: programs, letters, credits, computer stuff, Hand tutorial, leave.
+const FRAMEPOINT ZONEMIDDLES[] = {{108, 45}, {243, 36}, {243, 62}, {94, 79}, {93, 97}, {259, 97}};
+
+int DIFFERENT(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b) {
+  if (a.empty() || a.size() != b.size()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.size(); i++) n += a[i] != b[i];
+  return n;
+}
+
+TEST_F(Window, TheHandReachesEveryZoneAndLeaveEndsWithZero) {
+  WINDOW w = GUIDE(3);
+  ASSERT_FALSE(w.ID.empty());
+  POINTATFRAME(w, 300, 190);
+  std::vector<uint8_t> guide = FRAME(w);
+  ASSERT_FALSE(guide.empty());
+  for (int z = 0; z < 5; z++) {
+    CLICKAT(w, ZONEMIDDLES[z].FX, ZONEMIDDLES[z].FY);
+    std::vector<uint8_t> screen = FRAME(w);
+    // Each zone opens a screen of its own in place of the Guide picture.
+    EXPECT_GT(DIFFERENT(screen, guide), 20000) << "zone " << z;
+    CLICK(3);
+    PAUSE(400);
+    POINTATFRAME(w, 300, 190);
+    EXPECT_LT(DIFFERENT(FRAME(w), guide), 100) << "back from zone " << z;
+  }
+  CLICKAT(w, ZONEMIDDLES[5].FX, ZONEMIDDLES[5].FY);
+  EXPECT_EQ(EXITCODE(w, 3000), 0);
+}
+
+TEST_F(Window, EachProgramInTheListIsPickedByItsLineAtTwoSizes) {
+  struct PICK {
+    int ITEM, SCALE, CODE;
+  };
+  // KIV, ARUX, GLOBORAMA, VOSSICUM: launch codes 2 to 5; the list's four bands of 50 rows.
+  for (PICK p : {PICK{0, 2, 2}, PICK{1, 3, 3}, PICK{2, 2, 4}, PICK{3, 3, 5}}) {
+    WINDOW w = GUIDE(p.SCALE);
+    ASSERT_FALSE(w.ID.empty());
+    if (p.ITEM % 2) {
+      RESIZE(w, 900, 420);
+      PAUSE(200);
+    }
+    CLICKAT(w, ZONEMIDDLES[0].FX, ZONEMIDDLES[0].FY);
+    CLICKAT(w, 160, 50 * p.ITEM + 25);
+    CLICKAT(w, 20, 100); // START, the page menu's first band
+    EXPECT_EQ(EXITCODE(w, 3000), p.CODE) << "item " << p.ITEM;
+  }
+}
+
+const uint32_t EGARGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                             0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                             0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// How many frame pixels the window shows in another colour than the frame holds.
+int WRONGPIXELS(WINDOW &w) {
+  std::vector<uint8_t> frame = FRAME(w);
+  int ww = 0, wh = 0;
+  std::vector<uint32_t> px = WINDOWPIXELS(w, ww, wh);
+  if (frame.empty() || px.empty()) return -1;
+  int wrong = 0;
+  for (int fy = 0; fy < 200; fy++)
+    for (int fx = 0; fx < 320; fx++) {
+      int x, y;
+      FRAMETOWINDOW(ww, wh, fx, fy, x, y);
+      wrong += px[size_t(y) * size_t(ww) + size_t(x)] != EGARGB[frame[size_t(fy) * 320 + fx]];
+    }
+  return wrong;
+}
+
+TEST_F(Window, FullscreenAndBackKeepsTheWindowAndThePictureWhole) {
+  if (!WINDOWMANAGER()) GTEST_SKIP() << "no window manager (openbox) to make a window fullscreen";
+  WINDOW w = GUIDE(2);
+  ASSERT_FALSE(w.ID.empty());
+  POINTATFRAME(w, 300, 190);
+  EXPECT_EQ(WRONGPIXELS(w), 0);
+  KEYS(w, "alt+Return");
+  PAUSE(500);
+  EXPECT_EQ(WRONGPIXELS(w), 0) << "fullscreen";
+  KEYS(w, "alt+Return");
+  PAUSE(500);
+  int ww, wh;
+  SIZE(w, ww, wh);
+  EXPECT_EQ(ww, 640);
+  EXPECT_EQ(wh, 480);
+  EXPECT_EQ(WRONGPIXELS(w), 0) << "back in the window";
+  CLOSE(w);
+  EXPECT_EQ(EXITCODE(w, 3000), 0);
+}
+
+} // namespace
