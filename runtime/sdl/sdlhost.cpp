@@ -306,7 +306,7 @@ bool HANDLE(const SDL_Event &e) {
       return false;
     }
     if (k == SDLK_NUMLOCKCLEAR) {
-      SETTOGGLES(TOGGLES() ^ 32); // Num Lock
+      SETTOGGLES(TOGGLES() ^ TOGGLE_NUMLOCK);
       return false;
     }
     int hk = MAPKEY(k, e.key.keysym.scancode);
