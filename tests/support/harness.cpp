@@ -55,10 +55,29 @@ std::string WORKFOLDER(const std::string &name) {
   return dir;
 }
 
+// A compiled program (not the launcher, a script that finds its programs beside itself).
+static bool EXECUTABLEPROGRAM(const std::string &path) {
+  char magic[4] = {0};
+  std::ifstream f(path, std::ios::binary);
+  f.read(magic, 4);
+  return f.gcount() == 4 && std::memcmp(magic,
+                                        "\x7f"
+                                        "ELF",
+                                        4) == 0;
+}
+
 std::string FRESHDISK(const std::string &name) {
   std::string dir = WORKFOLDER(name);
-  for (auto &e : fs::directory_iterator(QB_DISK_DIR))
-    if (e.is_regular_file()) fs::copy_file(e.path(), dir + "/" + e.path().filename().string());
+  // The programs are linked, not copied: a batch of runs would otherwise fill the disk with
+  // copies of the same executables. The data files are copied, as a run may change them.
+  for (auto &e : fs::directory_iterator(QB_DISK_DIR)) {
+    if (!e.is_regular_file()) continue;
+    std::string to = dir + "/" + e.path().filename().string();
+    if (EXECUTABLEPROGRAM(e.path().string()))
+      fs::create_symlink(fs::absolute(e.path()), to);
+    else
+      fs::copy_file(e.path(), to);
+  }
   return dir;
 }
 

@@ -3,6 +3,7 @@
 // unit, the Guide's Hand reaches every zone and its lists by mouse, fullscreen and back keeps the
 // picture whole, and closing the window ends the program with 0.
 #include "harness.h"
+#include "testscreen.h"
 #include "xsession.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,18 @@ std::string LASTAT(const WINDOW &w) {
   return last;
 }
 
+// The probe's report once it is WANT, or the last one after two seconds: the probe answers in
+// real time, later on a busy machine.
+std::string AWAIT(const WINDOW &w, const std::string &want) {
+  std::string got;
+  for (int t = 0; t < 2000; t += 25) {
+    got = LASTAT(w);
+    if (got == want) break;
+    PAUSE(25);
+  }
+  return got;
+}
+
 std::string AT(int fx, int fy, int left = 0) {
   return "at " + std::to_string(2 * fx) + " " + std::to_string(fy) + " left " +
          std::to_string(left);
@@ -63,7 +76,8 @@ TEST_F(Window, ThePointerGivesTheFramePixelUnderItAtEveryScale) {
     EXPECT_EQ(wh, 240 * scale);
     for (auto p : CORNERS) {
       POINTATFRAME(w, p.FX, p.FY);
-      EXPECT_EQ(LASTAT(w), AT(p.FX, p.FY)) << "scale " << scale << " at " << p.FX << "," << p.FY;
+      EXPECT_EQ(AWAIT(w, AT(p.FX, p.FY)), AT(p.FX, p.FY))
+          << "scale " << scale << " at " << p.FX << "," << p.FY;
     }
     CLOSE(w);
     EXPECT_EQ(EXITCODE(w, 3000), 0);
@@ -77,24 +91,24 @@ TEST_F(Window, AfterAResizeTheBarsCountAsTheNearestEdge) {
   RESIZE(w, 1000, 450);
   for (auto p : CORNERS) {
     POINTATFRAME(w, p.FX, p.FY);
-    EXPECT_EQ(LASTAT(w), AT(p.FX, p.FY)) << "wide, at " << p.FX << "," << p.FY;
+    EXPECT_EQ(AWAIT(w, AT(p.FX, p.FY)), AT(p.FX, p.FY)) << "wide, at " << p.FX << "," << p.FY;
   }
   POINTAT(w, 5, 225);
-  EXPECT_EQ(LASTAT(w), AT(0, 100));
+  EXPECT_EQ(AWAIT(w, AT(0, 100)), AT(0, 100));
   POINTAT(w, 995, 10);
-  EXPECT_EQ(LASTAT(w), AT(319, 4));
+  EXPECT_EQ(AWAIT(w, AT(319, 4)), AT(319, 4));
   // Taller than 4:3: bars above and below.
   RESIZE(w, 400, 700);
   for (auto p : CORNERS) {
     POINTATFRAME(w, p.FX, p.FY);
-    EXPECT_EQ(LASTAT(w), AT(p.FX, p.FY)) << "tall, at " << p.FX << "," << p.FY;
+    EXPECT_EQ(AWAIT(w, AT(p.FX, p.FY)), AT(p.FX, p.FY)) << "tall, at " << p.FX << "," << p.FY;
   }
   POINTAT(w, 200, 3);
-  EXPECT_EQ(LASTAT(w), AT(160, 0));
+  EXPECT_EQ(AWAIT(w, AT(160, 0)), AT(160, 0));
   POINTAT(w, 0, 697);
-  EXPECT_EQ(LASTAT(w), AT(0, 199));
+  EXPECT_EQ(AWAIT(w, AT(0, 199)), AT(0, 199));
   CLICK(1);
-  EXPECT_EQ(LASTAT(w), AT(0, 199));
+  EXPECT_EQ(AWAIT(w, AT(0, 199)), AT(0, 199));
   CLOSE(w);
   EXPECT_EQ(EXITCODE(w, 3000), 0);
 }
@@ -120,12 +134,28 @@ TEST_F(Window, TypedKeysReachTheKeyboardUnitExtendedKeysIncluded) {
   EXPECT_EQ(KEYSGOT(w), want);
 }
 
-// The Guide, answered Yes to "Use the Mouse?" at the scale given.
+// The frame once OK says it is the one awaited, or the last one after five seconds: the program
+// answers in real time, later on a busy machine.
+template <typename F> std::vector<uint8_t> FRAMEUNTIL(WINDOW &w, F ok) {
+  std::vector<uint8_t> frame;
+  for (int t = 0; t < 5000; t += 100) {
+    frame = FRAME(w);
+    if (!frame.empty() && ok(frame)) break;
+    PAUSE(100);
+  }
+  return frame;
+}
+
+bool MOUSEQUESTION(const std::vector<uint8_t> &f) {
+  return TESTSCREEN::TEXTAT(f, 104, 72, 14, 0) == "Use the Mouse?";
+}
+
+// The Guide, answered Yes to "Use the Mouse?" at the scale given, at its picture.
 WINDOW GUIDE(int scale) {
   WINDOW w = LAUNCH("qbg", "Quillabee Guide", {"--scale=" + std::to_string(scale), "--mouse=yes"});
-  PAUSE(2700); // the title picture
+  FRAMEUNTIL(w, MOUSEQUESTION); // after the title picture
   KEYS(w, "Return");
-  PAUSE(300);
+  FRAMEUNTIL(w, [](const std::vector<uint8_t> &f) { return !MOUSEQUESTION(f); });
   return w;
 }
 
@@ -153,13 +183,15 @@ TEST_F(Window, TheHandReachesEveryZoneAndLeaveEndsWithZero) {
   ASSERT_FALSE(guide.empty());
   for (int z = 0; z < 5; z++) {
     CLICKAT(w, ZONEMIDDLES[z].FX, ZONEMIDDLES[z].FY);
-    std::vector<uint8_t> screen = FRAME(w);
     // Each zone opens a screen of its own in place of the Guide picture.
+    std::vector<uint8_t> screen =
+        FRAMEUNTIL(w, [&](const std::vector<uint8_t> &f) { return DIFFERENT(f, guide) > 20000; });
     EXPECT_GT(DIFFERENT(screen, guide), 20000) << "zone " << z;
     CLICK(3);
-    PAUSE(400);
     POINTATFRAME(w, 300, 190);
-    EXPECT_LT(DIFFERENT(FRAME(w), guide), 100) << "back from zone " << z;
+    std::vector<uint8_t> back =
+        FRAMEUNTIL(w, [&](const std::vector<uint8_t> &f) { return DIFFERENT(f, guide) < 100; });
+    EXPECT_LT(DIFFERENT(back, guide), 100) << "back from zone " << z;
   }
   CLICKAT(w, ZONEMIDDLES[5].FX, ZONEMIDDLES[5].FY);
   EXPECT_EQ(EXITCODE(w, 3000), 0);
