@@ -35,7 +35,8 @@ std::string RUNOUT(const std::string &command) {
 }
 
 void XDO(const std::string &args) {
-  std::string out = RUNOUT("xdotool " + args + " 2>/dev/null");
+  // xdotool's --sync waits for a change that may never come (the pointer already there): bounded.
+  std::string out = RUNOUT("timeout 5 xdotool " + args + " 2>/dev/null");
   (void)out;
 }
 
@@ -115,7 +116,7 @@ WINDOW LAUNCH(const std::string &program, const std::string &title,
   }
   w.PID = pid;
   for (int i = 0; i < 100 && w.ID.empty(); i++) {
-    w.ID = RUNOUT("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n 1");
+    w.ID = RUNOUT("timeout 5 xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n 1");
     if (w.ID.empty()) PAUSE(50);
   }
   if (!w.ID.empty()) {
@@ -127,7 +128,7 @@ WINDOW LAUNCH(const std::string &program, const std::string &title,
 
 void SIZE(const WINDOW &w, int &width, int &height) {
   width = height = 0;
-  std::string out = RUNOUT("xdotool getwindowgeometry --shell " + w.ID + " 2>/dev/null");
+  std::string out = RUNOUT("timeout 5 xdotool getwindowgeometry --shell " + w.ID + " 2>/dev/null");
   size_t a = out.find("WIDTH="), b = out.find("HEIGHT=");
   if (a != std::string::npos) width = std::atoi(out.c_str() + a + 6);
   if (b != std::string::npos) height = std::atoi(out.c_str() + b + 7);
@@ -139,7 +140,7 @@ void RESIZE(const WINDOW &w, int width, int height) {
 }
 
 void POINTAT(const WINDOW &w, int x, int y) {
-  XDO("mousemove --sync --window " + w.ID + " " + std::to_string(x) + " " + std::to_string(y));
+  XDO("mousemove --window " + w.ID + " " + std::to_string(x) + " " + std::to_string(y));
   PAUSE(100);
 }
 
