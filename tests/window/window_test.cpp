@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -138,7 +139,8 @@ TEST_F(Window, TypedKeysReachTheKeyboardUnitExtendedKeysIncluded) {
 // answers in real time, later on a busy machine.
 template <typename F> std::vector<uint8_t> FRAMEUNTIL(WINDOW &w, F ok) {
   std::vector<uint8_t> frame;
-  for (int t = 0; t < 5000; t += 100) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < end) {
     frame = FRAME(w);
     if (!frame.empty() && ok(frame)) break;
     PAUSE(100);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -186,17 +187,30 @@ void PAUSE(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// The screenshots so far, each a NAME-NNN.pgm beside the program.
+static std::vector<std::string> SHOTSIN(const std::string &dir) {
+  std::vector<std::string> shots;
+  for (auto &e : fs::directory_iterator(dir)) {
+    std::string f = e.path().filename().string();
+    if (f.size() > 8 && f.compare(f.size() - 4, 4, ".pgm") == 0 && f[f.size() - 8] == '-')
+      shots.push_back(e.path().string());
+  }
+  std::sort(shots.begin(), shots.end());
+  return shots;
+}
+
 std::vector<uint8_t> FRAME(WINDOW &w) {
-  XDO("key --window " + w.ID + " F12");
-  w.SHOTS++;
-  for (int i = 0; i < 40; i++) {
-    PAUSE(50);
-    for (auto &e : fs::directory_iterator(w.DIR)) {
-      std::string f = e.path().filename().string();
-      char want[16];
-      std::snprintf(want, sizeof want, "-%03d.pgm", w.SHOTS);
-      if (f.size() > 8 && f.compare(f.size() - 8, 8, want) == 0) {
-        std::vector<uint8_t> frame = HARNESS::READPGM(e.path().string());
+  // A key lost on a busy machine must not put every later screenshot out of step: the frame is
+  // the first screenshot that was not there before.
+  size_t before = SHOTSIN(w.DIR).size();
+  for (int attempt = 0; attempt < 3; attempt++) {
+    XDO("key --window " + w.ID + " F12");
+    for (int i = 0; i < 20; i++) {
+      PAUSE(50);
+      std::vector<std::string> shots = SHOTSIN(w.DIR);
+      if (shots.size() > before) {
+        PAUSE(20); // written whole
+        std::vector<uint8_t> frame = HARNESS::READPGM(shots.back());
         if (!frame.empty()) return frame;
       }
     }

@@ -18,7 +18,6 @@ struct WINDOW {
   int PID = -1;
   std::string ID;  // the X window
   std::string DIR; // the program's work folder (a copy of the disk); screenshots land here
-  int SHOTS = 0;
 };
 
 // Starts PROGRAM of the disk with OPTIONS in a fresh copy of the disk and waits for its window,
