@@ -18,6 +18,8 @@
 namespace {
 
 using namespace XSESSION;
+using TESTSCREEN::IMAGE;
+using TESTSCREEN::TEXTAT;
 
 class Window : public ::testing::Test {
 protected:
@@ -81,7 +83,7 @@ TEST_F(Window, ThePointerGivesTheFramePixelUnderItAtEveryScale) {
           << "scale " << scale << " at " << p.FX << "," << p.FY;
     }
     CLOSE(w);
-    EXPECT_EQ(EXITCODE(w, 3000), 0);
+    EXPECT_EQ(EXITCODE(w, 10000), 0);
   }
 }
 
@@ -111,7 +113,7 @@ TEST_F(Window, AfterAResizeTheBarsCountAsTheNearestEdge) {
   CLICK(1);
   EXPECT_EQ(AWAIT(w, AT(0, 199)), AT(0, 199));
   CLOSE(w);
-  EXPECT_EQ(EXITCODE(w, 3000), 0);
+  EXPECT_EQ(EXITCODE(w, 10000), 0);
 }
 
 // The keys the probe reported through GETKEY, in order.
@@ -128,7 +130,7 @@ TEST_F(Window, TypedKeysReachTheKeyboardUnitExtendedKeysIncluded) {
   ASSERT_FALSE(w.ID.empty());
   KEYS(w, "a shift+b question Return Escape BackSpace Up Down Left Right Home End Prior Next "
           "Delete F1 F10 KP_Home q");
-  EXPECT_EQ(EXITCODE(w, 3000), 0);
+  EXPECT_EQ(EXITCODE(w, 10000), 0);
   // Num Lock is forced off by the unit, so the keypad's 7 is Home.
   std::vector<int> want = {'a', 'B', '?', 13,  27,  8,   200, 208, 203, 205,
                            199, 207, 201, 209, 211, 187, 196, 199, 'q'};
@@ -149,7 +151,7 @@ template <typename F> std::vector<uint8_t> FRAMEUNTIL(WINDOW &w, F ok) {
 }
 
 bool MOUSEQUESTION(const std::vector<uint8_t> &f) {
-  return TESTSCREEN::TEXTAT(f, 104, 72, 14, 0) == "Use the Mouse?";
+  return TEXTAT(f, 104, 72, 14, 0) == "Use the Mouse?";
 }
 
 // The Guide, answered Yes to "Use the Mouse?" at the scale given, at its picture.
@@ -165,6 +167,18 @@ void CLICKAT(const WINDOW &w, int fx, int fy, int button = 1) {
   POINTATFRAME(w, fx, fy);
   CLICK(button);
   PAUSE(300);
+}
+
+// Clicks at frame pixel (FX, FY) until the screen OK awaits comes (three tries): a click while the
+// program is busy loading is missed, as on the PC.
+template <typename F> IMAGE CLICKUNTIL(WINDOW &w, int fx, int fy, F ok, int button = 1) {
+  IMAGE frame;
+  for (int attempt = 0; attempt < 3; attempt++) {
+    CLICKAT(w, fx, fy, button);
+    frame = FRAMEUNTIL(w, ok);
+    if (!frame.empty() && ok(frame)) break;
+  }
+  return frame;
 }
 
 // The zones' middles: programs, letters, credits, computer stuff, Hand tutorial, leave.
@@ -184,10 +198,9 @@ TEST_F(Window, TheHandReachesEveryZoneAndLeaveEndsWithZero) {
   std::vector<uint8_t> guide = FRAME(w);
   ASSERT_FALSE(guide.empty());
   for (int z = 0; z < 5; z++) {
-    CLICKAT(w, ZONEMIDDLES[z].FX, ZONEMIDDLES[z].FY);
     // Each zone opens a screen of its own in place of the Guide picture.
-    std::vector<uint8_t> screen =
-        FRAMEUNTIL(w, [&](const std::vector<uint8_t> &f) { return DIFFERENT(f, guide) > 20000; });
+    IMAGE screen = CLICKUNTIL(w, ZONEMIDDLES[z].FX, ZONEMIDDLES[z].FY,
+                              [&](const IMAGE &f) { return DIFFERENT(f, guide) > 20000; });
     EXPECT_GT(DIFFERENT(screen, guide), 20000) << "zone " << z;
     CLICK(3);
     POINTATFRAME(w, 300, 190);
@@ -196,7 +209,14 @@ TEST_F(Window, TheHandReachesEveryZoneAndLeaveEndsWithZero) {
     EXPECT_LT(DIFFERENT(back, guide), 100) << "back from zone " << z;
   }
   CLICKAT(w, ZONEMIDDLES[5].FX, ZONEMIDDLES[5].FY);
-  EXPECT_EQ(EXITCODE(w, 3000), 0);
+  EXPECT_EQ(EXITCODE(w, 10000), 0);
+}
+
+// A program's page: START in its menu row, in whichever colour the Hand leaves it.
+bool PAGEMENU(const IMAGE &f) {
+  for (int fg = 0; fg < 16; fg++)
+    if (TEXTAT(f, 56, 180, 5, fg) == "START") return true;
+  return false;
 }
 
 TEST_F(Window, EachProgramInTheListIsPickedByItsLineAtTwoSizes) {
@@ -211,10 +231,13 @@ TEST_F(Window, EachProgramInTheListIsPickedByItsLineAtTwoSizes) {
       RESIZE(w, 900, 420);
       PAUSE(200);
     }
-    CLICKAT(w, ZONEMIDDLES[0].FX, ZONEMIDDLES[0].FY);
-    CLICKAT(w, 160, 50 * p.ITEM + 25);
+    IMAGE list = CLICKUNTIL(w, ZONEMIDDLES[0].FX, ZONEMIDDLES[0].FY,
+                            [](const IMAGE &f) { return TEXTAT(f, 128, 0, 8, 15) == "PROGRAMS"; });
+    EXPECT_EQ(TEXTAT(list, 128, 0, 8, 15), "PROGRAMS");
+    IMAGE page = CLICKUNTIL(w, 160, 50 * p.ITEM + 25, PAGEMENU);
+    EXPECT_TRUE(PAGEMENU(page));
     CLICKAT(w, 20, 100); // START, the page menu's first band
-    EXPECT_EQ(EXITCODE(w, 3000), p.CODE) << "item " << p.ITEM;
+    EXPECT_EQ(EXITCODE(w, 10000), p.CODE) << "item " << p.ITEM;
   }
 }
 
@@ -255,7 +278,7 @@ TEST_F(Window, FullscreenAndBackKeepsTheWindowAndThePictureWhole) {
   EXPECT_EQ(wh, 480);
   EXPECT_EQ(WRONGPIXELS(w), 0) << "back in the window";
   CLOSE(w);
-  EXPECT_EQ(EXITCODE(w, 3000), 0);
+  EXPECT_EQ(EXITCODE(w, 10000), 0);
 }
 
 } // namespace

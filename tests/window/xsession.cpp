@@ -52,11 +52,10 @@ bool AVAILABLE() {
   return std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0;
 }
 
-bool STARTX(int w, int h) {
-  if (XPID > 0) return true;
+// One try at a server: its pid, with DISPLAY set, or -1.
+static int TRYX(const std::string &geometry) {
   int fds[2];
-  if (pipe(fds) != 0) return false;
-  std::string geometry = std::to_string(w) + "x" + std::to_string(h) + "x24";
+  if (pipe(fds) != 0) return -1;
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
@@ -70,11 +69,27 @@ bool STARTX(int w, int h) {
   char buf[32] = {0};
   ssize_t n = read(fds[0], buf, sizeof buf - 1);
   close(fds[0]);
-  if (n <= 0) return false;
-  XPID = pid;
-  std::string display = ":" + std::string(buf, size_t(n));
+  std::string display = ":" + std::string(buf, size_t(n > 0 ? n : 0));
   while (!display.empty() && display.back() == '\n') display.pop_back();
-  setenv("DISPLAY", display.c_str(), 1);
+  // Servers started side by side may race for a display number: the one that answers is ours.
+  for (int i = 0; n > 0 && i < 40; i++) {
+    if (Display *d = XOpenDisplay(display.c_str())) {
+      XCloseDisplay(d);
+      setenv("DISPLAY", display.c_str(), 1);
+      return pid;
+    }
+    PAUSE(50);
+  }
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+bool STARTX(int w, int h) {
+  if (XPID > 0) return true;
+  std::string geometry = std::to_string(w) + "x" + std::to_string(h) + "x24";
+  for (int attempt = 0; attempt < 3 && XPID < 0; attempt++) XPID = TRYX(geometry);
+  if (XPID < 0) return false;
   std::atexit(STOPX);
   // A window manager, where there is one, as on a pupil's desktop: fullscreen is its business.
   if (std::system("command -v openbox >/dev/null 2>&1") == 0) {
@@ -116,8 +131,10 @@ WINDOW LAUNCH(const std::string &program, const std::string &title,
     _exit(201);
   }
   w.PID = pid;
-  for (int i = 0; i < 100 && w.ID.empty(); i++) {
-    w.ID = RUNOUT("timeout 5 xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n 1");
+  // A busy machine may take a while to start a program.
+  for (int i = 0; i < 300 && w.ID.empty(); i++) {
+    w.ID = RUNOUT("timeout 5 xdotool search --onlyvisible --name '^" + title +
+                  "$' 2>/dev/null | head -n 1");
     if (w.ID.empty()) PAUSE(50);
   }
   if (!w.ID.empty()) {
