@@ -8,7 +8,7 @@
 #include "suite/qbunit.h"
 
 int main(int argc, char **argv) {
-  PC::START(argc, argv, "VS");
+  PC::START(argc, argv, "VS", "VOSSICUM");
   KEYBOARD::START();
   MINIGRX::CONVH = false;
   MOUSE::START();

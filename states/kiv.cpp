@@ -7,7 +7,7 @@
 #include "suite/qbunit.h"
 
 int main(int argc, char **argv) {
-  PC::START(argc, argv, "KIV");
+  PC::START(argc, argv, "KIV", "KIV: A Database of Unionara");
   KEYBOARD::START();
   MINIGRX::CONVH = false;
   QBUNIT::START();
