@@ -219,19 +219,19 @@ def toys(r):
     for (x, y, c, ch) in ((74, 66, RED, "A"), (88, 66, LBLUE, "B"), (81, 52, YELLOW, "C")):
         p.box(x, y, 14, 14, c)
         p.text(x + 3, y + 3, ch, WHITE if c != YELLOW else BLACK)
-    # a board game and a ball on a shelf over the stairwell
-    r.shelf(124, 50, 72)
-    p.box(128, 40, 30, 10, LGREEN)
+    # a board game, a ball and the wind-up monkey on a shelf over the stairwell
+    r.shelf(124, 42, 72)
+    p.box(128, 32, 30, 10, LGREEN)
     for i in range(3):
-        p.rect(131 + 9 * i, 42, 4, 2, RED)
-        p.rect(135 + 9 * i, 45, 4, 2, WHITE)
-    p.circle(170, 43, 6, LRED)
-    p.rect(164, 42, 13, 2, WHITE)
-    p.ellipse(186, 45, 5, 5, BROWN)                                  # the wind-up monkey
-    p.circle(186, 36, 4, BROWN)
-    p.ellipse(186, 37, 2, 2, YELLOW, rim=None)
-    p.ellipse(178, 42, 2, 5, YELLOW)
-    p.ellipse(194, 42, 2, 5, YELLOW)
+        p.rect(131 + 9 * i, 34, 4, 2, RED)
+        p.rect(135 + 9 * i, 37, 4, 2, WHITE)
+    p.circle(170, 35, 6, LRED)
+    p.rect(164, 34, 13, 2, WHITE)
+    p.ellipse(186, 37, 5, 5, BROWN)
+    p.circle(186, 28, 4, BROWN)
+    p.ellipse(186, 29, 2, 2, YELLOW, rim=None)
+    p.ellipse(178, 34, 2, 5, YELLOW)
+    p.ellipse(194, 34, 2, 5, YELLOW)
     # a kite flying high
     p.poly([(270, 16), (284, 26), (270, 42), (256, 26)], LCYAN)
     p.line(270, 16, 270, 42, BLACK, 1)
@@ -334,9 +334,9 @@ def bookshop(r):
                   (RED, LCYAN, YELLOW, GREEN, LGREY, LMAGENTA, WHITE, LBLUE))
             p.rect(x0 + 1, y - 1, x1 - x0 - 2, 2, BROWN)
     # a big open book over the stairwell, with its pages of text
-    p.poly([(124, 30), (160, 34), (196, 30), (196, 58), (160, 62), (124, 58)], WHITE)
-    p.line(160, 34, 160, 61, BLACK, 1)
-    for y in range(38, 56, 4):
+    p.poly([(124, 24), (160, 28), (196, 24), (196, 42), (160, 46), (124, 42)], WHITE)
+    p.line(160, 28, 160, 45, BLACK, 1)
+    for y in range(31, 42, 3):
         p.line(130, y, 154, y + 1, DGREY, 1)
         p.line(166, y + 1, 190, y, DGREY, 1)
     # the desk where the store computer stands (it is here in one version)

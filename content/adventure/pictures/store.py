@@ -98,21 +98,28 @@ class Room:
     def stairwell(self):
         p = self.p
         p.rect(WELL_X1, FLOOR, WELL_X2 - WELL_X1 + 1, WELL_BOTTOM - FLOOR + 1, BLACK)
-        # steps going down to the left, the way the man walks down them
+        # steps going down to the left, the way the man walks down them: a tread and its riser
         for i in range(10):
-            x = WELL_X2 - 10 - 8 * i
+            x = WELL_X2 - 13 - 8 * i
             y = FLOOR + 1 + 2 * i
-            if y > WELL_BOTTOM - 1:
+            if y > WELL_BOTTOM - 2:
                 break
             p.rect(x, y, 9, 1, LGREY)
             p.rect(x, y + 1, 9, 1, self.seam)
-        # the railing round the well, and the floor's edge
-        p.rect(WELL_X1 - 3, FLOOR - 14, 3, 14, BLACK)
-        p.rect(WELL_X1 - 2, FLOOR - 13, 1, 13, YELLOW)
-        p.rect(WELL_X2 + 1, FLOOR - 14, 3, 14, BLACK)
-        p.rect(WELL_X2 + 2, FLOOR - 13, 1, 13, YELLOW)
-        p.rect(WELL_X1 - 3, FLOOR - 15, WELL_X2 - WELL_X1 + 7, 3, BLACK)
-        p.rect(WELL_X1 - 2, FLOOR - 14, WELL_X2 - WELL_X1 + 5, 1, YELLOW)
+            p.rect(x, y, 1, 3, LGREY)
+        # the banister going down with the steps, from a post at the top of the stairs
+        top = FLOOR - 16
+        p.rect(WELL_X2 + 1, top, 3, FLOOR - top, BLACK)
+        p.rect(WELL_X2 + 2, top + 1, 1, FLOOR - top - 1, YELLOW)
+        p.line(WELL_X2 + 2, top, WELL_X1 + 14, FLOOR + 8, BLACK, 3)
+        p.line(WELL_X2 + 2, top, WELL_X1 + 14, FLOOR + 8, YELLOW, 1)
+        p.rect(WELL_X1 - 3, FLOOR - 8, 3, 8, BLACK)               # the post at the far side
+        p.rect(WELL_X1 - 2, FLOOR - 7, 1, 7, YELLOW)
+        # a sign over the way down, where the stairs up leave room for it
+        if not self.up:
+            cx = (WELL_X1 + WELL_X2) // 2
+            p.box(cx - 22, FLOOR - 34, 44, 12, GREEN)
+            p.text(cx - 20, FLOOR - 32, "DOWN" + chr(25), WHITE)
 
     def staircase(self):
         p = self.p
