@@ -49,12 +49,12 @@ TEST_F(ADVENTURE, AnswersThatTakeNothingSayWhy) {
   struct CASE {
     const char *ANSWER;
     const char *SAYS;
-  } cases[] = {{"MARBLE", "You already have that item."},
-               {"RADIO", "You can't get that item here."},
-               {"PINS", "You don't need them."},
-               {"CAR AND SHOE", "You can't get that item here."}, // the later item, not carried
-               {"SHOE AND CAR", "You can't get that item here."},
-               {"A CAR", "You already have that item."}};
+  } cases[] = {{.ANSWER = "MARBLE", .SAYS = "You already have that item."},
+               {.ANSWER = "RADIO", .SAYS = "You can't get that item here."},
+               {.ANSWER = "PINS", .SAYS = "You don't need them."},
+               {.ANSWER = "CAR AND SHOE", .SAYS = "You can't get that item here."},
+               {.ANSWER = "SHOE AND CAR", .SAYS = "You can't get that item here."},
+               {.ANSWER = "A CAR", .SAYS = "You already have that item."}};
   for (auto &c : cases) {
     IMAGE s = TAKE(c.ANSWER);
     EXPECT_TRUE(CENTRED(s, 83, c.SAYS, 0, 15)) << c.ANSWER;
@@ -106,8 +106,8 @@ TEST_F(ADVENTURE, TheRightThingSwitchesARobotOffForTheGame) {
   struct CASE {
     int VERSION;
     const char *FIRSTROW;
-  } cases[] = {{1, "You switch on the radio and hand it"},
-               {0, "You switch on the radio and hand it"}};
+  } cases[] = {{.VERSION = 1, .FIRSTROW = "You switch on the radio and hand it"},
+               {.VERSION = 0, .FIRSTROW = "You switch on the radio and hand it"}};
   for (auto &c : cases) {
     SetUp();
     VER = int16_t(c.VERSION);
@@ -149,7 +149,9 @@ TEST_F(ADVENTURE, AWrongUseInARobotsRoomEndsTheMovesForTheRobot) {
     int GY, GX, VERSION;
     const char *ANSWER;
     bool CAUGHT;
-  } cases[] = {{3, 1, 0, "SHOE", true}, {4, 5, 1, "COMPUTER", true}, {3, 1, 0, "\x1B", false}};
+  } cases[] = {{.GY = 3, .GX = 1, .VERSION = 0, .ANSWER = "SHOE", .CAUGHT = true},
+               {.GY = 4, .GX = 5, .VERSION = 1, .ANSWER = "COMPUTER", .CAUGHT = true},
+               {.GY = 3, .GX = 1, .VERSION = 0, .ANSWER = "\x1B", .CAUGHT = false}};
   for (auto &c : cases) {
     SetUp();
     VER = int16_t(c.VERSION);

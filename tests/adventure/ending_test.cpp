@@ -52,9 +52,15 @@ TEST_F(ADVENTURE, TheComputerTakesItsVersionsPasswordWithOrWithoutTheBlank) {
     int VERSION;
     const char *TYPED;
     bool RIGHT;
-  } cases[] = {{0, "ANT SOUP", true},   {0, "ANTSOUP", true},     {0, "I LIKE ANT SOUP", true},
-               {0, "ANT  SOUP", false}, {0, "LIP RING", false},   {1, "LIPRING", true},
-               {2, "BEAN NOSE", true},  {3, "GIGGLEHOUSE", true}, {3, "GIGGLE", false}};
+  } cases[] = {{.VERSION = 0, .TYPED = "ANT SOUP", .RIGHT = true},
+               {.VERSION = 0, .TYPED = "ANTSOUP", .RIGHT = true},
+               {.VERSION = 0, .TYPED = "I LIKE ANT SOUP", .RIGHT = true},
+               {.VERSION = 0, .TYPED = "ANT  SOUP", .RIGHT = false},
+               {.VERSION = 0, .TYPED = "LIP RING", .RIGHT = false},
+               {.VERSION = 1, .TYPED = "LIPRING", .RIGHT = true},
+               {.VERSION = 2, .TYPED = "BEAN NOSE", .RIGHT = true},
+               {.VERSION = 3, .TYPED = "GIGGLEHOUSE", .RIGHT = true},
+               {.VERSION = 3, .TYPED = "GIGGLE", .RIGHT = false}};
   for (auto &c : cases) {
     SetUp();
     IMAGE s = AFTERPASSWORD(c.VERSION, c.TYPED);

@@ -16,14 +16,16 @@ struct OPENING {
 };
 
 const OPENING OPENINGS[] = {
-    {"a new pupil", nullptr, 0, false},
-    {"the plant bought last time", "PLANT", 1, false},
-    {"a sunglass strap", "SUNGLASS STRAP", 2, false},
-    {"a potato masher", "POTATO MASHER", 3, false},
-    {"the book: all four done", "BOOK", 0, true},
-    {"a plant book: the later test wins", "A PLANT BOOK", 1, false},
-    {"a gift the store never sold", "TEDDY", 0, true},
-};
+    {.NAME = "a new pupil", .GIFT = nullptr, .VERSION = 0, .SECTION5 = false},
+    {.NAME = "the plant bought last time", .GIFT = "PLANT", .VERSION = 1, .SECTION5 = false},
+    {.NAME = "a sunglass strap", .GIFT = "SUNGLASS STRAP", .VERSION = 2, .SECTION5 = false},
+    {.NAME = "a potato masher", .GIFT = "POTATO MASHER", .VERSION = 3, .SECTION5 = false},
+    {.NAME = "the book: all four done", .GIFT = "BOOK", .VERSION = 0, .SECTION5 = true},
+    {.NAME = "a plant book: the later test wins",
+     .GIFT = "A PLANT BOOK",
+     .VERSION = 1,
+     .SECTION5 = false},
+    {.NAME = "a gift the store never sold", .GIFT = "TEDDY", .VERSION = 0, .SECTION5 = true}};
 
 TEST_F(ADVENTURE, TheGiftBoughtBeforeChoosesTheVersion) {
   for (auto &o : OPENINGS) {

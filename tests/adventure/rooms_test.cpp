@@ -11,45 +11,131 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
+// Where the man stands: the room (GY, GX) and his x on the floor.
+struct SPOT {
+  int GY, GX, X;
+};
+
 struct MOVE {
   const char *NAME;
-  int GY, GX, X, MD;
+  SPOT FROM;
+  int MD;
   const char *KEYS; // J jump, C climb, W walk, L and R turn
   bool LEAVES;      // MOVEMAN returns (else he is still in the room when the keys run out)
-  int TOGY, TOGX, TOX;
+  SPOT TO;
 };
 
 const MOVE MOVES[] = {
-    {"a way down from the start", 1, 2, 24, 0, "W", true, 2, 2, 24},
-    {"a right door", 2, 3, 24, 0, "W", true, 2, 4, 16},
-    {"a left door", 2, 3, 200, 1, "W", true, 2, 2, 280},
-    {"no left door holds him", 1, 1, 40, 1, "W", false, 1, 1, 16},
-    {"no right door holds him", 1, 3, 200, 0, "W", false, 1, 3, 280},
-    {"a way down walking left", 2, 4, 280, 1, "W", true, 3, 4, 24},
-    {"a climb", 2, 2, 24, 0, "CW", true, 1, 2, 196},
-    {"a climb from the foot of the stairs", 2, 2, 64, 0, "C", true, 1, 2, 196},
-    {"C without a way up", 2, 3, 24, 0, "CW", true, 2, 4, 16},
-    {"the trap", 4, 2, 24, 0, "W", true, 4, 2, -104},
-    {"a jump over the trap", 4, 2, 84, 0, "J", false, 4, 2, 188},
-    {"a jump over a way down", 5, 4, 196, 1, "J", false, 5, 4, 92},
-    {"a jump that lands in a way down", 3, 2, 40, 0, "J", true, 4, 2, 24},
-    {"a jump stopped by a door", 2, 3, 260, 0, "J", true, 2, 4, 16},
-    {"a jump stopped by a wall", 1, 3, 260, 0, "J", false, 1, 3, 280},
-    {"turning back", 2, 3, 100, 0, "LW", true, 2, 2, 280},
+    {.NAME = "a way down from the start",
+     .FROM = {1, 2, 24},
+     .MD = 0,
+     .KEYS = "W",
+     .LEAVES = true,
+     .TO = {2, 2, 24}},
+    {.NAME = "a right door",
+     .FROM = {2, 3, 24},
+     .MD = 0,
+     .KEYS = "W",
+     .LEAVES = true,
+     .TO = {2, 4, 16}},
+    {.NAME = "a left door",
+     .FROM = {2, 3, 200},
+     .MD = 1,
+     .KEYS = "W",
+     .LEAVES = true,
+     .TO = {2, 2, 280}},
+    {.NAME = "no left door holds him",
+     .FROM = {1, 1, 40},
+     .MD = 1,
+     .KEYS = "W",
+     .LEAVES = false,
+     .TO = {1, 1, 16}},
+    {.NAME = "no right door holds him",
+     .FROM = {1, 3, 200},
+     .MD = 0,
+     .KEYS = "W",
+     .LEAVES = false,
+     .TO = {1, 3, 280}},
+    {.NAME = "a way down walking left",
+     .FROM = {2, 4, 280},
+     .MD = 1,
+     .KEYS = "W",
+     .LEAVES = true,
+     .TO = {3, 4, 24}},
+    {.NAME = "a climb",
+     .FROM = {2, 2, 24},
+     .MD = 0,
+     .KEYS = "CW",
+     .LEAVES = true,
+     .TO = {1, 2, 196}},
+    {.NAME = "a climb from the foot of the stairs",
+     .FROM = {2, 2, 64},
+     .MD = 0,
+     .KEYS = "C",
+     .LEAVES = true,
+     .TO = {1, 2, 196}},
+    {.NAME = "C without a way up",
+     .FROM = {2, 3, 24},
+     .MD = 0,
+     .KEYS = "CW",
+     .LEAVES = true,
+     .TO = {2, 4, 16}},
+    {.NAME = "the trap",
+     .FROM = {4, 2, 24},
+     .MD = 0,
+     .KEYS = "W",
+     .LEAVES = true,
+     .TO = {4, 2, -104}},
+    {.NAME = "a jump over the trap",
+     .FROM = {4, 2, 84},
+     .MD = 0,
+     .KEYS = "J",
+     .LEAVES = false,
+     .TO = {4, 2, 188}},
+    {.NAME = "a jump over a way down",
+     .FROM = {5, 4, 196},
+     .MD = 1,
+     .KEYS = "J",
+     .LEAVES = false,
+     .TO = {5, 4, 92}},
+    {.NAME = "a jump that lands in a way down",
+     .FROM = {3, 2, 40},
+     .MD = 0,
+     .KEYS = "J",
+     .LEAVES = true,
+     .TO = {4, 2, 24}},
+    {.NAME = "a jump stopped by a door",
+     .FROM = {2, 3, 260},
+     .MD = 0,
+     .KEYS = "J",
+     .LEAVES = true,
+     .TO = {2, 4, 16}},
+    {.NAME = "a jump stopped by a wall",
+     .FROM = {1, 3, 260},
+     .MD = 0,
+     .KEYS = "J",
+     .LEAVES = false,
+     .TO = {1, 3, 280}},
+    {.NAME = "turning back",
+     .FROM = {2, 3, 100},
+     .MD = 0,
+     .KEYS = "LW",
+     .LEAVES = true,
+     .TO = {2, 2, 280}},
 };
 
 TEST_F(ADVENTURE, TheManGoesAlongTheExitGrid) {
   for (auto &m : MOVES) {
     SetUp();
-    PLACE(m.GY, m.GX, m.X, m.MD);
+    PLACE(m.FROM.GY, m.FROM.GX, m.FROM.X, m.MD);
     EVENTS e;
     for (const char *k = m.KEYS; *k; k++) e = e + KEYS(*k);
     // Time to walk across the room; a key he ignores then ends the wait.
     FEED(e + FEEDHOST::WAIT(8000) + KEYS('X'));
     EXPECT_EQ(RUNS(MOVEMAN), m.LEAVES) << m.NAME;
-    EXPECT_EQ(GY, m.TOGY) << m.NAME;
-    EXPECT_EQ(GX, m.TOGX) << m.NAME;
-    EXPECT_EQ(MX, m.TOX) << m.NAME;
+    EXPECT_EQ(GY, m.TO.GY) << m.NAME;
+    EXPECT_EQ(GX, m.TO.GX) << m.NAME;
+    EXPECT_EQ(MX, m.TO.X) << m.NAME;
     EXPECT_EQ(MY, 50) << m.NAME;
   }
 }
@@ -108,19 +194,83 @@ struct ROOMTEXT {
   std::vector<std::string> SECTIONS; // as shown, in order, in the file of the room
 };
 
-const ROOMTEXT ROOMTEXTS[] = {
-    {"the guarded computer of version 1", 4, 5, 1, false, false, {"*500", "*501"}},
-    {"the computer of version 1", 4, 5, 1, true, false, {"*99.2"}},
-    {"a robot's room", 4, 5, 0, false, false, {"*16"}},
-    {"a robot switched off", 4, 5, 0, true, false, {"*90.2"}},
-    {"the flowers in version 1", 6, 2, 1, false, false, {"*20", "*20.1"}},
-    {"the flowers in version 2", 6, 2, 2, false, false, {"*20"}},
-    {"the computer of version 0", 6, 2, 0, false, false, {"*99.1"}},
-    {"the back door in version 3", 7, 4, 3, false, false, {"*25.1"}},
-    {"the back door in version 2", 7, 4, 2, false, false, {"*25"}},
-    {"a room with its item", 2, 1, 0, false, false, {"*4", "*4.1"}},
-    {"a room whose item was taken", 2, 1, 0, false, true, {"*4"}},
-};
+const ROOMTEXT ROOMTEXTS[] = {{.NAME = "the guarded computer of version 1",
+                               .GY = 4,
+                               .GX = 5,
+                               .VERSION = 1,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*500", "*501"}},
+                              {.NAME = "the computer of version 1",
+                               .GY = 4,
+                               .GX = 5,
+                               .VERSION = 1,
+                               .ROBOTOFF = true,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*99.2"}},
+                              {.NAME = "a robot's room",
+                               .GY = 4,
+                               .GX = 5,
+                               .VERSION = 0,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*16"}},
+                              {.NAME = "a robot switched off",
+                               .GY = 4,
+                               .GX = 5,
+                               .VERSION = 0,
+                               .ROBOTOFF = true,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*90.2"}},
+                              {.NAME = "the flowers in version 1",
+                               .GY = 6,
+                               .GX = 2,
+                               .VERSION = 1,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*20", "*20.1"}},
+                              {.NAME = "the flowers in version 2",
+                               .GY = 6,
+                               .GX = 2,
+                               .VERSION = 2,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*20"}},
+                              {.NAME = "the computer of version 0",
+                               .GY = 6,
+                               .GX = 2,
+                               .VERSION = 0,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*99.1"}},
+                              {.NAME = "the back door in version 3",
+                               .GY = 7,
+                               .GX = 4,
+                               .VERSION = 3,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*25.1"}},
+                              {.NAME = "the back door in version 2",
+                               .GY = 7,
+                               .GX = 4,
+                               .VERSION = 2,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*25"}},
+                              {.NAME = "a room with its item",
+                               .GY = 2,
+                               .GX = 1,
+                               .VERSION = 0,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = false,
+                               .SECTIONS = {"*4", "*4.1"}},
+                              {.NAME = "a room whose item was taken",
+                               .GY = 2,
+                               .GX = 1,
+                               .VERSION = 0,
+                               .ROBOTOFF = false,
+                               .ITEMTAKEN = true,
+                               .SECTIONS = {"*4"}}};
 
 TEST_F(ADVENTURE, ARoomShowsTheTextsOfItsState) {
   for (auto &r : ROOMTEXTS) {

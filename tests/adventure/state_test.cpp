@@ -49,10 +49,10 @@ TEST_F(ADVENTURE, ARoomsFilesAreNamedByItsPictureAndText) {
   struct CASE {
     int GY, GX;
     const char *PICTURE, *TEXT;
-  } cases[] = {{1, 2, "RUX13.PAK", "RUXROOM1.TXT"},
-               {4, 5, "RUX01.PAK", "RUXROOM1.TXT"},
-               {5, 3, "RUX15.PAK", "RUXROOM2.TXT"},
-               {7, 4, "RUX09.PAK", "RUXROOM2.TXT"}};
+  } cases[] = {{.GY = 1, .GX = 2, .PICTURE = "RUX13.PAK", .TEXT = "RUXROOM1.TXT"},
+               {.GY = 4, .GX = 5, .PICTURE = "RUX01.PAK", .TEXT = "RUXROOM1.TXT"},
+               {.GY = 5, .GX = 3, .PICTURE = "RUX15.PAK", .TEXT = "RUXROOM2.TXT"},
+               {.GY = 7, .GX = 4, .PICTURE = "RUX09.PAK", .TEXT = "RUXROOM2.TXT"}};
   for (auto &c : cases) {
     PLACE(c.GY, c.GX, 24);
     EXPECT_EQ(GGLT().str(), c.PICTURE);

@@ -28,8 +28,11 @@ TEST(AdventureTexts, NumbersAreReadInTenthsTruncated) {
   struct CASE {
     const char *TEXT;
     int TENTHS;
-  } cases[] = {{"2", 20},     {" 8.3", 83}, {"2.15", 21}, {"2.10", 21}, {"500", 5000},
-               {"90.6", 906}, {"2 ", 0},    {"x", 0},     {"", 0},      {"1.2.3", 0}};
+  } cases[] = {{.TEXT = "2", .TENTHS = 20},     {.TEXT = " 8.3", .TENTHS = 83},
+               {.TEXT = "2.15", .TENTHS = 21},  {.TEXT = "2.10", .TENTHS = 21},
+               {.TEXT = "500", .TENTHS = 5000}, {.TEXT = "90.6", .TENTHS = 906},
+               {.TEXT = "2 ", .TENTHS = 0},     {.TEXT = "x", .TENTHS = 0},
+               {.TEXT = "", .TENTHS = 0},       {.TEXT = "1.2.3", .TENTHS = 0}};
   for (auto &c : cases) EXPECT_EQ(INVAL(c.TEXT), c.TENTHS) << '"' << c.TEXT << '"';
 }
 
