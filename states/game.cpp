@@ -71,8 +71,8 @@ void ANSWER() {
 // Kind 5: "Type (B)ianca, (C)arlos, (R)obin, or" and "(V)iolet, then ENTER. ESC quits."
 void CHOOSEFRIEND() {
   PC::STR80 L1 = "Type ";
-  for (int f = 0; f < 3; f++) {
-    PC::STR12 F = FRIENDS[f];
+  for (int I = 0; I < 3; I++) {
+    PC::STR12 F = FRIENDS[I];
     L1 += PC::CONCAT("(", PC::COPY(F, 1, 1), ")");
     L1 += PC::CONCAT(PC::COPY(F, 2, 255), ", ");
   }
@@ -169,7 +169,7 @@ bool PLAYNODE() {
 } // namespace
 
 void RESETGAME() {
-  for (bool &c : COMPLETED) c = false;
+  for (bool &C : COMPLETED) C = false;
   FRIEND = "your friend";
   N = 1;
 }

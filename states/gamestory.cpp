@@ -29,16 +29,16 @@ bool SAMENODE(double A, double B) {
 }
 
 double NODENUMBER(std::string_view S) {
-  size_t i = 0;
-  while (i < S.size() && S[i] == ' ') i++;
+  size_t I = 0;
+  while (I < S.size() && S[I] == ' ') I++;
   double SIGN = 1, V = 0, SCALE = 0.1;
-  if (i < S.size() && (S[i] == '+' || S[i] == '-')) SIGN = S[i++] == '-' ? -1 : 1;
+  if (I < S.size() && (S[I] == '+' || S[I] == '-')) SIGN = S[I++] == '-' ? -1 : 1;
   int DIGITS = 0;
-  for (; i < S.size() && S[i] >= '0' && S[i] <= '9'; i++, DIGITS++) V = V * 10 + (S[i] - '0');
-  if (i < S.size() && S[i] == '.')
-    for (i++; i < S.size() && S[i] >= '0' && S[i] <= '9'; i++, DIGITS++, SCALE /= 10)
-      V += (S[i] - '0') * SCALE;
-  if (DIGITS == 0 || i != S.size()) return 0;
+  for (; I < S.size() && S[I] >= '0' && S[I] <= '9'; I++, DIGITS++) V = V * 10 + (S[I] - '0');
+  if (I < S.size() && S[I] == '.')
+    for (I++; I < S.size() && S[I] >= '0' && S[I] <= '9'; I++, DIGITS++, SCALE /= 10)
+      V += (S[I] - '0') * SCALE;
+  if (DIGITS == 0 || I != S.size()) return 0;
   return SIGN * V;
 }
 
@@ -68,18 +68,18 @@ char PROMPTKIND() {
 }
 
 int MATCHRULE(std::string_view T) {
-  for (int i = 1; i <= NUMCOMS; i++) {
-    PC::STR80 K = QBUNIT::UPLINE(QBUNIT::FIQ(QBUNIT::MTEXT[i]));
-    if (!K.empty() && PC::POS(K, T) > 0) return i;
-    if (PC::POS("@ELSE,", QBUNIT::MTEXT[i]) > 0) return i;
+  for (int I = 1; I <= NUMCOMS; I++) {
+    PC::STR80 K = QBUNIT::UPLINE(QBUNIT::FIQ(QBUNIT::MTEXT[I]));
+    if (!K.empty() && PC::POS(K, T) > 0) return I;
+    if (PC::POS("@ELSE,", QBUNIT::MTEXT[I]) > 0) return I;
   }
   return -1;
 }
 
 double GETNEXT(std::string_view T) {
-  int i = MATCHRULE(T);
-  if (i < 0) return N;
-  PC::STR80 R = QBUNIT::MTEXT[i];
+  int I = MATCHRULE(T);
+  if (I < 0) return N;
+  PC::STR80 R = QBUNIT::MTEXT[I];
   int comma = PC::POS(",", R);
   if (comma == 0) return 0;
   return NODENUMBER(PC::COPY(R, comma + 1, 12));

@@ -21,29 +21,75 @@ const char *const ANSWERS[4] = {"wyoming", "maine", "providence", "Nev"};
 // Friend F's whole game: a wrong answer at the first puzzle, LOOK to the database, back with
 // "Return to last puzzle", then every puzzle solved in the friend's order.
 std::string GAME(const FRIENDCASE &F) {
-  std::string s = TOMAIN +
-                  "key DOWN\nkey ENTER\nsnap name\ntype anna\nkey ENTER\nkey y\n"
-                  "key ENTER\nkey ENTER\nkey ENTER\nsnap scene\nkey ENTER\nsnap friends\n"
-                  "key " +
-                  std::string(1, F.LETTER) + "\nkey ENTER\nkey ENTER\nkey ENTER\nsnap riddle\n";
-  s += "type texas\nkey ENTER\nsnap hint\ntype look\nkey ENTER\nsnap detour\nkey ENTER\n"
-       "snap search\nkey ESC\nkey DOWN\nkey ENTER\nsnap startmenu\nkey DOWN\nkey ENTER\n"
-       "snap back\n";
+  std::string s = TOMAIN + R"(
+    key DOWN
+    key ENTER
+    snap name
+    type anna
+    key ENTER
+    key y
+    key ENTER
+    key ENTER
+    key ENTER
+    snap scene
+    key ENTER
+    snap friends
+  )" + "key " + std::string(1, F.LETTER) +
+                  R"(
+    key ENTER
+    key ENTER
+    key ENTER
+    snap riddle
+    type texas
+    key ENTER
+    snap hint
+    type look
+    key ENTER
+    snap detour
+    key ENTER
+    snap search
+    key ESC
+    key DOWN
+    key ENTER
+    snap startmenu
+    key DOWN
+    key ENTER
+    snap back
+  )";
+  // Each puzzle: the answer, its page, then the stamp page or, after the last one, node 52.
   for (int k = 0; k < 4; k++) {
-    int p = (F.FIRST + k) % 4;
-    s += std::string("type ") + ANSWERS[p] + "\nkey ENTER\nsnap right" + std::to_string(k) +
-         "\nkey ENTER\n";
-    s += k < 3 ? "key ENTER\n" : "snap won\nkey ENTER\nkey ENTER\nsnap end\nkey ENTER\nsnap out\n";
+    s += std::string("type ") + ANSWERS[(F.FIRST + k) % 4] + "\nkey ENTER\nsnap right" +
+         std::to_string(k) + "\nkey ENTER\n";
+    s += k < 3 ? "key ENTER\n" : R"(
+      snap won
+      key ENTER
+      key ENTER
+      snap end
+      key ENTER
+      snap out
+    )";
   }
   // Forgotten: the next visit asks the name again; then out through the database question.
-  s += "key ESC\nkey DOWN\nkey ENTER\nsnap again\ntype bo\nkey ENTER\nkey y\nkey ENTER\nkey ESC\n"
-       "snap ask\nkey y\nkey ENTER\nkey ESC\n" +
-       QUIT;
-  return s;
+  return s + R"(
+    key ESC
+    key DOWN
+    key ENTER
+    snap again
+    type bo
+    key ENTER
+    key y
+    key ENTER
+    key ESC
+    snap ask
+    key y
+    key ENTER
+    key ESC
+  )" + QUIT;
 }
 
 TEST(KivGamePlayed, AWholeGameInBothModes) {
-  const FRIENDCASE friends[2] = {{'b', "Bianca", 0}, {'v', "Violet", 3}};
+  const FRIENDCASE friends[2] = {{.LETTER = 'b', .NAME = "Bianca", .FIRST = 0},
+                                 {.LETTER = 'v', .NAME = "Violet", .FIRST = 3}};
   for (int cga = 0; cga < 2; cga++) {
     const FRIENDCASE &f = friends[cga];
     SCOPED_TRACE(cga ? "CGA" : "EGA");
@@ -68,7 +114,7 @@ TEST(KivGamePlayed, AWholeGameInBothModes) {
     EXPECT_EQ(row("riddle", 0, "The riddle card says:"), "The riddle card says:");
 
     // The wrong answer's hint, the detour and the way back.
-    EXPECT_NE(row("hint", 0, "The judge shakes").find("The judge shakes"), std::string::npos);
+    EXPECT_EQ(row("hint", 0, "The judge shakes"), "The judge shakes");
     std::string detour = std::string("Good idea, ANNA! ") + f.NAME + " goes";
     EXPECT_EQ(row("detour", 0, detour), detour);
     EXPECT_EQ(FOUNDCOUNT(p.SNAP("search")), 150);
@@ -94,15 +140,44 @@ TEST(KivGamePlayed, AWholeGameInBothModes) {
 // A second visit after leaving at a puzzle: "Return to last puzzle" shows it again, "Start from the
 // beginning" keeps the name and starts at the story's first page.
 TEST(KivGamePlayed, SecondVisitReturnsToTheLastPuzzleOrStartsAgain) {
-  std::string s = TOMAIN +
-                  "key DOWN\nkey ENTER\ntype anna\nkey ENTER\nkey y\nkey ENTER\n"
-                  "key ENTER\nkey ENTER\nkey ENTER\nkey c\nkey ENTER\nkey ENTER\n"
-                  "key ENTER\nsnap puzzle\nkey ESC\nkey y\nkey ENTER\nkey ESC\n"
-                  "key DOWN\nkey ENTER\nkey DOWN\nkey ENTER\nsnap returned\nkey ESC\n"
-                  "key y\nkey ENTER\nkey ESC\nkey DOWN\nkey ENTER\nkey ENTER\n"
-                  "snap restarted\nkey ESC\nkey y\nkey ENTER\nkey ESC\n" +
-                  QUIT;
-  PLAYED p = PLAY(s);
+  // Carlos's first puzzle, left with ESC and Y; back to it; then from the beginning.
+  PLAYED p = PLAY(TOMAIN + R"(
+    key DOWN
+    key ENTER
+    type anna
+    key ENTER
+    key y
+    key ENTER
+    key ENTER
+    key ENTER
+    key ENTER
+    key c
+    key ENTER
+    key ENTER
+    key ENTER
+    snap puzzle
+    key ESC
+    key y
+    key ENTER
+    key ESC
+    key DOWN
+    key ENTER
+    key DOWN
+    key ENTER
+    snap returned
+    key ESC
+    key y
+    key ENTER
+    key ESC
+    key DOWN
+    key ENTER
+    key ENTER
+    snap restarted
+    key ESC
+    key y
+    key ENTER
+    key ESC
+  )" + QUIT);
   ASSERT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_EQ(p.SNAP("returned"), p.SNAP("puzzle"));
   EXPECT_EQ(TEXTAT(p.SNAP("puzzle"), 0, 27, 34, 15), "   I am the one farthest east. I t");

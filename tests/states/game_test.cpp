@@ -47,8 +47,11 @@ TEST_F(KivGame, NodeNumbersAndOnlyHeaderLinesFindNodes) {
   struct {
     const char *TEXT;
     double VALUE;
-  } numbers[] = {{"12", 12}, {"  54.5", 54.5}, {"7.", 7},  {"-3", -3},  {"5 ", 0},
-                 {"x", 0},   {"", 0},          {"1e3", 0}, {"4.5.1", 0}};
+  } numbers[] = {{.TEXT = "12", .VALUE = 12},  {.TEXT = "  54.5", .VALUE = 54.5},
+                 {.TEXT = "7.", .VALUE = 7},   {.TEXT = "-3", .VALUE = -3},
+                 {.TEXT = "5 ", .VALUE = 0},   {.TEXT = "x", .VALUE = 0},
+                 {.TEXT = "", .VALUE = 0},     {.TEXT = "1e3", .VALUE = 0},
+                 {.TEXT = "4.5.1", .VALUE = 0}};
   for (auto &n : numbers) EXPECT_EQ(KIV::NODENUMBER(n.TEXT), n.VALUE) << n.TEXT;
   EXPECT_TRUE(KIV::SAMENODE(54.5, 54.59));
   EXPECT_TRUE(KIV::SAMENODE(1, 1.05));
@@ -95,8 +98,10 @@ TEST_F(KivGame, AnswerRulesTakeTheFirstKeywordTheAnswerHolds) {
   struct {
     const char *ANSWER;
     double NEXT;
-  } cases[] = {{"WYOMING", 62}, {"I THINK WYOMING", 62}, {"LOOK", 51}, {"LOOK WYO", 62},
-               {"BAD", 0},      {"TEXAS", 61},           {"", 61}};
+  } cases[] = {{.ANSWER = "WYOMING", .NEXT = 62}, {.ANSWER = "I THINK WYOMING", .NEXT = 62},
+               {.ANSWER = "LOOK", .NEXT = 51},    {.ANSWER = "LOOK WYO", .NEXT = 62},
+               {.ANSWER = "BAD", .NEXT = 0},      {.ANSWER = "TEXAS", .NEXT = 61},
+               {.ANSWER = "", .NEXT = 61}};
   for (auto &c : cases) EXPECT_EQ(KIV::GETNEXT(c.ANSWER), c.NEXT) << c.ANSWER;
   // With no rule that takes the answer and no "@ELSE,", nothing matches and N stays.
   KIV::LOADCOMMANDS(KIV::FINDNODE(70));
@@ -139,29 +144,62 @@ TEST_F(KivGame, PromptsSetTheNextNodeOrLeaveWithEscape) {
   LOADSTORY({"*1", ">1", "NEXT = 2", "*2", ">2", "\"WYO\",62", "*3", ">3", "NEXT = 4", "P0", "*4",
              ">4", "\"PROV\",82", "@ELSE,81", "*5", ">5", "*6", ">6", "NEXT = 7"});
   struct {
+    const char *WHAT;
     double NODE;
     EVENTS KEYS;
     double N;
     char KEY;
     const char *STATE;
   } cases[] = {
-      {1, ENTER, 2, KIV::KENTER, "OLD"},
-      {1, ESC, 1, KIV::KESC, "OLD"},
-      // No rule takes OHIO and there is no "@ELSE,": the answer is asked for again.
-      {2, ANSWER("OHIO") + ANSWER("wyoming"), 62, KIV::KENTER, "WYOMING"},
-      // ESC keeps the last real answer.
-      {2, ESC, 2, KIV::KESC, "OLD"},
-      {3, ESC, 3, KIV::KESC, "OLD"},
-      {3, ENTER, 4, KIV::KENTER, "OLD"},
-      {4, ANSWER("TEXAS"), 81, KIV::KENTER, "TEXAS"},
-      // A digit and an unknown letter are refused; a friend's letter counts in lower case.
-      {5, ANSWER("7") + ANSWER("x") + ANSWER("c"), 21, 'C', "OLD"},
-      {5, ESC, 5, KIV::KESC, "OLD"},
-      {6, ESC + ENTER, 7, KIV::KENTER, "OLD"},
+      {.WHAT = "kind 1, ENTER",
+       .NODE = 1,
+       .KEYS = ENTER,
+       .N = 2,
+       .KEY = KIV::KENTER,
+       .STATE = "OLD"},
+      {.WHAT = "kind 1, ESC", .NODE = 1, .KEYS = ESC, .N = 1, .KEY = KIV::KESC, .STATE = "OLD"},
+      {.WHAT = "kind 2, an answer no rule takes and no @ELSE: asked again",
+       .NODE = 2,
+       .KEYS = ANSWER("OHIO") + ANSWER("wyoming"),
+       .N = 62,
+       .KEY = KIV::KENTER,
+       .STATE = "WYOMING"},
+      {.WHAT = "kind 2, ESC keeps the last real answer",
+       .NODE = 2,
+       .KEYS = ESC,
+       .N = 2,
+       .KEY = KIV::KESC,
+       .STATE = "OLD"},
+      {.WHAT = "kind 3, ESC", .NODE = 3, .KEYS = ESC, .N = 3, .KEY = KIV::KESC, .STATE = "OLD"},
+      {.WHAT = "kind 3, ENTER",
+       .NODE = 3,
+       .KEYS = ENTER,
+       .N = 4,
+       .KEY = KIV::KENTER,
+       .STATE = "OLD"},
+      {.WHAT = "kind 4, the @ELSE rule",
+       .NODE = 4,
+       .KEYS = ANSWER("TEXAS"),
+       .N = 81,
+       .KEY = KIV::KENTER,
+       .STATE = "TEXAS"},
+      {.WHAT = "kind 5, a digit and an unknown letter refused, a friend's letter in lower case",
+       .NODE = 5,
+       .KEYS = ANSWER("7") + ANSWER("x") + ANSWER("c"),
+       .N = 21,
+       .KEY = 'C',
+       .STATE = "OLD"},
+      {.WHAT = "kind 5, ESC", .NODE = 5, .KEYS = ESC, .N = 5, .KEY = KIV::KESC, .STATE = "OLD"},
+      {.WHAT = "kind 6, only ENTER goes on",
+       .NODE = 6,
+       .KEYS = ESC + ENTER,
+       .N = 7,
+       .KEY = KIV::KENTER,
+       .STATE = "OLD"},
   };
   KIV::FRIEND = "your friend";
   for (auto &c : cases) {
-    SCOPED_TRACE("node " + std::to_string(c.NODE));
+    SCOPED_TRACE(c.WHAT);
     KIV::N = c.NODE;
     KIV::STATE = "OLD";
     KIV::LOADCOMMANDS(KIV::FINDNODE(c.NODE));
@@ -270,10 +308,11 @@ TEST_F(KivGame, AnUnusableStoryGoesBackToTheDatabase) {
     const char *WHAT;
     std::vector<std::string> STORY;
     EVENTS KEYS;
-  } cases[] = {{"empty file", {}, {}},
-               {"node 2 missing", {"*1", ">1", "NEXT = 2"}, FROMSTART() + ENTER},
-               {"no prompt kind", {"*1", "text"}, FROMSTART()},
-               {"kind 9", {"*1", ">9"}, FROMSTART()}};
+  } cases[] = {
+      {.WHAT = "an empty file", .STORY = {}, .KEYS = {}},
+      {.WHAT = "node 2 missing", .STORY = {"*1", ">1", "NEXT = 2"}, .KEYS = FROMSTART() + ENTER},
+      {.WHAT = "no prompt kind", .STORY = {"*1", "text"}, .KEYS = FROMSTART()},
+      {.WHAT = "kind 9", .STORY = {"*1", ">9"}, .KEYS = FROMSTART()}};
   for (auto &c : cases) {
     SCOPED_TRACE(c.WHAT);
     STORY(c.STORY);
