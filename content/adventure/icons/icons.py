@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # -- the man ---------------------------------------------------------------------------------
 
-def man(legs, arms, crouch=0):
+def man(legs, arms, crouch=0, stance=False):
     """The man facing right, 24 x 32, feet on the last row: white shirt and face, black hair,
     trousers and shoes. legs: (dx, dy) of the far and the near foot from the hip; arms: of the far
     and the near hand from the shoulder; crouch lowers the body."""
@@ -32,6 +32,11 @@ def man(legs, arms, crouch=0):
     (ax, ay), (bx, by) = arms
 
     def leg(dx, dy):
+        if stance:                    # standing: two straight legs a little apart
+            x0 = 8 if dx < 0 else 12
+            g.rect(x0, int(hy), 3, int(dy), "X")
+            g.rect(x0, int(hy + dy) - 1, 4, 2, "X")
+            return
         kx, ky = hx + dx * 0.5 + 1, hy + dy * 0.5
         g.line(hx, hy, kx, ky, 3.4, "X")
         g.line(kx, ky, hx + dx, hy + dy, 3.0, "X")
@@ -62,12 +67,12 @@ def man(legs, arms, crouch=0):
 def man_frames():
     """Frames 0..15 as the program numbers them."""
     right = {
-        15: man(((-1, 11), (1, 11)), ((-1, 8), (1, 8))),            # standing
+        15: man(((-3, 11), (3, 11)), ((-1, 8), (1, 8)), stance=True),  # standing
         14: man(((-3, 11), (3, 11)), ((-3, 7), (3, 7))),            # the legs passing
         13: man(((-6, 10.5), (6, 10.5)), ((-5, 6), (5, 6))),        # a long stride
         12: man(((3, 11), (-3, 11)), ((3, 7), (-3, 7))),            # passing, the other leg
         11: man(((6, 10.5), (-6, 10.5)), ((5, 6), (-5, 6))),        # the other stride
-        8: man(((-4, 9), (4, 8)), ((-3, -9), (4, -9))),             # jumping: rising
+        8: man(((-4, 9), (4, 8)), ((-7, -7), (8, -7))),             # jumping: rising
         9: man(((-6, 7), (6, 7)), ((-8, -4), (8, -4))),             # floating, legs apart
         10: man(((-2, 11), (4, 10)), ((-6, 2), (7, 1))),            # falling, arms out
     }
