@@ -34,15 +34,10 @@ const std::string QUIT = R"(
   key ENTER
 )";
 
-struct GAME {
-  HARNESS::RUN RUN;
-  std::vector<uint8_t> SNAP(const std::string &name) const {
-    return HARNESS::READPGM(RUN.DIR + "/" + name + ".pgm");
-  }
-};
+using GAME = HARNESS::RUN;
 
 GAME PLAY(const std::string &script) {
-  return {HARNESS::RUNPROGRAM("mk", script)};
+  return HARNESS::RUNPROGRAM("mk", script);
 }
 
 std::string SCORE(const std::vector<uint8_t> &snap) {
@@ -100,7 +95,7 @@ TEST(MkGame, OpensWithTheTitleAndTwoWelcomePages) {
     key ENTER
     snap pick
   )");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   auto title = g.SNAP("title");
   EXPECT_TRUE(CENTRED(title, 192, "Press ENTER to continue.", 3, ANYBG, CGA));
   // Other keys leave the title as it stood from the start.
@@ -134,7 +129,7 @@ TEST(MkGame, TurningDownTheQuitQuestionOnTheFirstPageLeavesTheSecondWhite) {
     key ENTER
     snap page2
   )");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   EXPECT_EQ(TEXTAT(g.SNAP("sure"), 0, 184, 30, 3), "Are you sure you want to quit?");
   EXPECT_EQ(g.SNAP("back"), g.SNAP("page1"));
   auto page2 = g.SNAP("page2");
@@ -152,7 +147,7 @@ TEST(MkGame, JapanAtOnceScoresSeven) {
         key ENTER
         snap another
       )" + QUIT);
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   auto puzzle = g.SNAP("puzzle");
   EXPECT_TRUE(CENTRED(puzzle, 0, "In Which Country Can You Find This?", 3, ANYBG, CGA));
   EXPECT_EQ(TEXTAT(puzzle, 0, 168, 36, 3), "Press -> to focus.  Type your answer");
@@ -183,7 +178,7 @@ TEST(MkGame, JapanAfterThreeSharpeningsScoresFourAndTheScoreAddsUp) {
     key ENTER
     snap second
   )" + QUIT);
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   auto level3 = g.SNAP("level3");
   EXPECT_EQ(ARROWROW(level3), 80);
   EXPECT_EQ(MOSAICFAULT(level3, STORE(), 0, 3), "");
@@ -207,7 +202,7 @@ TEST(MkGame, AWrongAnswerBeforeTheSharpPictureCostsNothing) {
         key ENTER
         snap total
       )" + QUIT);
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   auto sorry = g.SNAP("sorry");
   EXPECT_TRUE(CENTRED(sorry, 0, "Sorry! That is not correct.", 3, ANYBG, CGA));
   EXPECT_TRUE(CENTRED(sorry, 16, "Focus the picture and try again!", 3, ANYBG, CGA));
@@ -241,7 +236,7 @@ TEST(MkGame, AWrongAnswerAtTheSharpPictureAsksForAnotherGuess) {
     key ENTER
     snap second
   )" + QUIT);
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   auto sharp = g.SNAP("sharp");
   EXPECT_EQ(ARROWROW(sharp), 56);
   EXPECT_EQ(MOSAICFAULT(sharp, STORE(), 0, 0), "");
@@ -264,7 +259,7 @@ TEST(MkGame, GivingUpNamesThePlaceWithoutPoints) {
     key ENTER
     snap total
   )" + QUIT);
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   auto focused = g.SNAP("focused");
   EXPECT_TRUE(CENTRED(focused, 0, "This picture is focused.", 3, ANYBG, CGA));
   EXPECT_TRUE(CENTRED(focused, 16, "Pagodas are found in Japan.", 3, ANYBG, CGA));
@@ -279,7 +274,7 @@ TEST(MkGame, HintShowsTheCluesInTheBand) {
     key ENTER
     snap hint
   )");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   auto hint = g.SNAP("hint");
   EXPECT_EQ(TEXTAT(hint, 0, 8, 31, 3), "Hint:  The Pharaohs built these");
   EXPECT_EQ(TEXTAT(hint, 0, 16, 33, 3), "structures here in ancient times.");
@@ -298,7 +293,7 @@ TEST(MkGame, HelpShowsItsPagesAndEscLeavesThemAsTheScreenWas) {
     key ESC
     snap after
   )");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   auto help1 = g.SNAP("help1");
   EXPECT_TRUE(CENTRED(help1, 0, "HELP", 3, ANYBG, CGA));
   EXPECT_EQ(TEXTAT(help1, 44, 44, 19, 3), "Press the -> key to");
@@ -322,13 +317,13 @@ TEST(MkGame, QuitAsksFirstAndEndsTheProgram) {
     key Y
     key ENTER
   )");
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   auto sure = g.SNAP("sure");
   EXPECT_EQ(TEXTAT(sure, 0, 184, 30, 3), "Are you sure you want to quit?");
   EXPECT_EQ(TEXTAT(sure, 256, 183, 1, 0), "N");
   EXPECT_EQ(TEXTAT(g.SNAP("back"), 0, 168, 36, 3), "Press -> to focus.  Type your answer");
   EXPECT_EQ(TEXTAT(g.SNAP("esc"), 0, 184, 30, 3), "Are you sure you want to quit?");
-  EXPECT_FALSE(fs::exists(g.RUN.DIR + "/final.pgm"));
+  EXPECT_FALSE(fs::exists(g.DIR + "/final.pgm"));
 }
 
 TEST(MkGame, SixteenIsRefused) {
@@ -344,7 +339,7 @@ TEST(MkGame, SixteenIsRefused) {
     key ENTER
     snap total
   )");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   auto refused = g.SNAP("refused");
   EXPECT_EQ(TEXTAT(refused, 16, 171, 36, 2), "There are only 15 puzzles to choose.");
   EXPECT_EQ(TEXTAT(refused, 288, 192, 1, 0), "1");
@@ -362,7 +357,7 @@ TEST(MkGame, EveryPuzzleInTurnShowsItsMosaicsAndPlace) {
   }
   script += "snap pick16\n";
   GAME g = PLAY(script);
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   for (int p = 0; p < 15; p++) {
     std::string n = std::to_string(p + 1);
     EXPECT_EQ(TEXTAT(g.SNAP("pick" + n), 288, 192, int(n.size()), 0), n);

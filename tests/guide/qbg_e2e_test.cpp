@@ -16,15 +16,10 @@ using TESTSCREEN::CENTRED;
 using TESTSCREEN::PIXEL;
 using TESTSCREEN::TEXTAT;
 
-struct GUIDE {
-  HARNESS::RUN RUN;
-  std::vector<uint8_t> SNAP(const std::string &name) const {
-    return HARNESS::READPGM(RUN.DIR + "/" + name + ".pgm");
-  }
-};
+using GUIDE = HARNESS::RUN;
 
 GUIDE PLAY(const std::string &script, const std::vector<std::string> &extra = {}) {
-  return {HARNESS::RUNPROGRAM("qbg", script, extra)};
+  return HARNESS::RUNPROGRAM("qbg", script, extra);
 }
 
 // How many pixels of two snapshots differ; -1 when one is missing.
@@ -92,7 +87,7 @@ const std::string AFTERTITLE = "wait 2500\n";
 TEST(QbgKeyboard, ShowsTheTitleThenGoesStraightToTheGuideAndLeavesWithZero) {
   GUIDE g = PLAY("snap title\nwait 2400\nsnap stilltitle\nwait 200\nsnap guide\n" +
                  FROMSTART(LEAVE) + "key ENTER\n");
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   std::vector<uint8_t> title = g.SNAP("title");
   EXPECT_FALSE(KEYBOARDGUIDE(title));
   EXPECT_GT(DIFFERENT(title, g.SNAP("guide")), 10000);
@@ -104,7 +99,7 @@ TEST(QbgKeyboard, TheFirstMenuItemOfAProgramPageStartsIt) {
   for (int d = 0; d < 4; d++) {
     GUIDE g = PLAY(FROMSTART(PROGRAMS) + "key ENTER\nsnap list\n" + (d ? REPEAT("DOWN", d) : "") +
                    "key ENTER\nsnap page\nkey LEFT\nkey ENTER\n");
-    EXPECT_EQ(g.RUN.EXITCODE, 2 + d) << g.RUN.STDERR;
+    EXPECT_EQ(g.EXITCODE, 2 + d) << g.STDERR;
     std::vector<uint8_t> list = g.SNAP("list"), page = g.SNAP("page");
     EXPECT_TRUE(CENTRED(list, 0, "PROGRAMS", 15)) << d;
     EXPECT_TRUE(CENTRED(list, 147, "Point to the program you want.  Then", 15)) << d;
@@ -129,7 +124,7 @@ TEST(QbgKeyboard, EscapeStepsBackOneScreenAtATime) {
       .TO(LETTERS, "key ENTER\nsnap letters\nkey ENTER\nsnap letter\nkey ESC\nsnap letterlist\n"
                    "key ESC\nsnap fromletters\n");
   GUIDE g = PLAY(r.SCRIPT);
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   // ESC on the Guide picture changes nothing.
   EXPECT_EQ(DIFFERENT(g.SNAP("guide"), g.SNAP("afteresc")), 0);
   EXPECT_TRUE(CENTRED(g.SNAP("list"), 0, "PROGRAMS", 15));
@@ -151,7 +146,7 @@ TEST(QbgKeyboard, ZonesOpenTheirScreens) {
   r.TO(COMPUTER, "key ENTER\nsnap computer\nkey ESC\n")
       .TO(TUTORIAL, "key ENTER\nsnap tutorial\nkey ESC\nkey ?\nsnap help\nkey ESC\nsnap guide\n");
   GUIDE g = PLAY(r.SCRIPT);
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   EXPECT_TRUE(CENTRED(g.SNAP("computer"), 0, "COMPUTER STUFF", 15));
   EXPECT_TRUE(CENTRED(g.SNAP("tutorial"), 0, "HAND TUTORIAL", 15));
   // "?" starts the tutorial wherever the Hand is, over a zone too.
@@ -185,7 +180,7 @@ TEST(QbgKeyboard, TutorialRunsThroughItsSixSteps) {
     key ESC
     snap guide
   )");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   EXPECT_TRUE(CENTRED(g.SNAP("welcome"), 183, "Press ENTER to continue.  Press ESC to", 15));
   EXPECT_TRUE(CENTRED(g.SNAP("right"), 165, "Use the right arrow key to move", 15));
   EXPECT_TRUE(CENTRED(g.SNAP("down"), 165, "Use the down arrow key to move", 15));
@@ -200,7 +195,7 @@ TEST(QbgKeyboard, TutorialRunsThroughItsSixSteps) {
 
 TEST(QbgKeyboard, KeysTypedDuringTheTitleAreLost) {
   GUIDE g = PLAY("typeahead ?\ntypeahead ENTER\n" + AFTERTITLE + "snap guide\n");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
 }
 
@@ -209,7 +204,7 @@ TEST(QbgMouse, AsksOnceAndAnswerNoSteersByKeys) {
       PLAY("typeahead DOWN\n" + AFTERTITLE + "snap question\nkey DOWN\nkey ENTER\nsnap guide\n" +
                FROMSTART(LEAVE) + "key ENTER\n",
            {"--mouse=yes"});
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   std::vector<uint8_t> q = g.SNAP("question");
   EXPECT_EQ(TEXTAT(q, 0, 174, 40, 9), "Use the arrow keys to choose, then press");
   EXPECT_EQ(TEXTAT(q, 0, 183, 35, 9), "ENTER.  Select YES to use the Mouse");
@@ -237,7 +232,7 @@ TEST(QbgMouse, ZoneEdgesAndLeaving) {
     click left
   )",
                  {"--mouse=yes"});
-  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   EXPECT_TRUE(MOUSEGUIDE(g.SNAP("guide")));
   std::vector<uint8_t> p = g.SNAP("programs");
   EXPECT_TRUE(CENTRED(p, 0, "PROGRAMS", 15));
@@ -262,7 +257,7 @@ TEST(QbgMouse, ClickingAProgramsStartStartsIt) {
     click left
   )",
                  {"--mouse=yes"});
-  EXPECT_EQ(g.RUN.EXITCODE, 3) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 3) << g.STDERR;
   EXPECT_EQ(TEXTAT(g.SNAP("list"), 48, 63, 4, 15), "ARUX");
   EXPECT_EQ(TEXTAT(g.SNAP("page"), 56, 180, 5, 15), "START");
 }
@@ -287,7 +282,7 @@ TEST(QbgMouse, RightButtonGivesTheTutorialInFourSteps) {
     snap guide
   )",
                  {"--mouse=yes"});
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   std::vector<uint8_t> w = g.SNAP("welcome"), d = g.SNAP("dots"), b = g.SNAP("box"),
                        l = g.SNAP("list"), p = g.SNAP("praise");
   EXPECT_TRUE(CENTRED(w, 174, "Click the LEFT BUTTON to continue.", 15));
@@ -305,7 +300,7 @@ TEST(QbgMouse, RightButtonGivesTheTutorialInFourSteps) {
 TEST(QbgDisk, EmptyDriveShowsMessageOneUntilTheDiskIsIn) {
   GUIDE g = PLAY("disk eject\nsnap empty\nkey ENTER\nsnap again\ndisk insert\nkey ENTER\n" +
                  AFTERTITLE + "snap guide\n");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   for (const char *name : {"empty", "again"}) {
     std::vector<uint8_t> s = g.SNAP(name);
     EXPECT_EQ(TEXTAT(s, 32, 94, 32, 0), "Please insert the Quillabee disk") << name;
@@ -319,7 +314,7 @@ TEST(QbgDisk, EmptyDriveShowsMessageOneUntilTheDiskIsIn) {
 TEST(QbgDisk, ProtectedDiskShowsMessageTwo) {
   GUIDE g = PLAY("disk protect\nsnap protected\ndisk unprotect\nkey ENTER\n" + AFTERTITLE +
                  "snap guide\n");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   std::vector<uint8_t> s = g.SNAP("protected");
   EXPECT_EQ(TEXTAT(s, 56, 94, 26, 0), "Please remove the write   ");
   EXPECT_EQ(TEXTAT(s, 56, 104, 25, 0), "protection from the disk.");
@@ -331,7 +326,7 @@ TEST(QbgDisk, AMissingTextFileIsAskedForAndReadOnceThere) {
   std::string text = HARNESS::READFILE(dir + "/QBCredit.TXT");
   std::remove((dir + "/QBCredit.TXT").c_str());
   GUIDE g = {HARNESS::RUNIN(dir, "qbg", FROMSTART(CREDITS) + "key ENTER\nsnap missing\n")};
-  EXPECT_EQ(g.RUN.EXITCODE, 124);
+  EXPECT_EQ(g.EXITCODE, 124);
   EXPECT_EQ(TEXTAT(g.SNAP("missing"), 32, 94, 32, 0), "Please insert the Quillabee disk");
 }
 
@@ -372,7 +367,7 @@ TEST(QbgScreen, TheGuidePictureComesBackWholeInBothModes) {
     GUIDE g = PLAY(FROMSTART(CREDITS) + "key ENTER\nsnap credits\nkey ESC\nsnap frommemory\n" +
                        tutorial + "snap fromdisk\n",
                    {display});
-    EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+    EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
     std::vector<uint8_t> memory = g.SNAP("frommemory"), disk = g.SNAP("fromdisk");
     EXPECT_EQ(DIFFERENTBESIDEHANDS(memory, disk, CREDITS, {144, 52}), 0) << display;
     EXPECT_GT(DIFFERENT(memory, g.SNAP("credits")), 1000) << display;
@@ -388,7 +383,7 @@ TEST(QbgScreen, TheHandLeavesTheGuidePictureAsItWas) {
     key LEFT x10
     snap back
   )");
-  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   // The disk's Hand icon must fit the 32 x 15 rectangle saved under it (one row less, as the
   // mouse draws it a row lower), or its way leaves a trail.
   EXPECT_EQ(DIFFERENT(g.SNAP("start"), g.SNAP("back")), 0)

@@ -124,6 +124,18 @@ RUN RUNEXE(const std::string &exe, const std::string &dir, const std::string &sc
   return r;
 }
 
+std::vector<uint8_t> RUN::SNAP(const std::string &name) const {
+  return READPGM(DIR + "/" + name + ".pgm");
+}
+
+std::string RUN::PRINTED() const {
+  return READFILE(DIR + "/LPT1.PRN");
+}
+
+std::string RUN::SOUNDLOG() const {
+  return READFILE(DIR + "/sound.log");
+}
+
 RUN RUNPROGRAM(const std::string &program, const std::string &script,
                const std::vector<std::string> &extra, const std::string &name) {
   return RUNIN(FRESHDISK(name.empty() ? program : name), program, script, extra);

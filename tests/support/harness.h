@@ -11,6 +11,11 @@ struct RUN {
   int EXITCODE = -1;
   std::string STDERR;
   std::string DIR; // the work folder: a copy of the disk, the snapshots, sound.log, LPT1.PRN
+  // The snapshot NAME as colour numbers (READPGM); empty when there is none.
+  std::vector<uint8_t> SNAP(const std::string &name) const;
+  // What the program printed, and the sound log; empty when there is none.
+  std::string PRINTED() const;
+  std::string SOUNDLOG() const;
 };
 
 // A fresh, empty work folder <build>/testruns/NAME-PID-N. The folders of test processes that have
