@@ -24,7 +24,7 @@ TEST_P(MenuModes, TheMouseQuestionToThePixel) {
   m.CGA = GetParam();
   MENURESULT r = RUNMENU(m, "snap menu\nkey DOWN\nsnap down\nkey ENTER\n");
   ASSERT_EQ(r.CODE, 0);
-  EXPECT_EQ(r.KEY, 13);
+  EXPECT_EQ(r.KEY, KEYBOARD::KENTER);
   EXPECT_EQ(r.S, 2);
   int white = m.CGA ? 3 : 15;
 
@@ -70,44 +70,48 @@ TEST(Menu, KeysAndTheEndsOfTheList) {
   } cases[] = {
       {.SCRIPT = "key UP\nkey ENTER\n",
        .ECODE = "",
-       .KEY = 13,
+       .KEY = KEYBOARD::KENTER,
        .S = 1,
        .HIGHLIGHT = 0}, // no wrap at the top
       {.SCRIPT = "key DOWN x5\nkey ENTER\n",
        .ECODE = "",
-       .KEY = 13,
+       .KEY = KEYBOARD::KENTER,
        .S = 3,
        .HIGHLIGHT = 2}, // nor at the bottom
       {.SCRIPT = "key RIGHT\nkey RIGHT\nkey LEFT\nkey ENTER\n",
        .ECODE = "",
-       .KEY = 13,
+       .KEY = KEYBOARD::KENTER,
        .S = 2,
        .HIGHLIGHT = 1},
-      {.SCRIPT = "key ESC\n", .ECODE = esc, .KEY = 27, .S = -1, .HIGHLIGHT = 0},
-      {.SCRIPT = "key DOWN\nkey ESC\n", .ECODE = esc, .KEY = 27, .S = -1, .HIGHLIGHT = 1},
+      {.SCRIPT = "key ESC\n", .ECODE = esc, .KEY = KEYBOARD::KESC, .S = -1, .HIGHLIGHT = 0},
+      {.SCRIPT = "key DOWN\nkey ESC\n",
+       .ECODE = esc,
+       .KEY = KEYBOARD::KESC,
+       .S = -1,
+       .HIGHLIGHT = 1},
       {.SCRIPT = "key ESC\nkey DOWN\nkey ENTER\n",
        .ECODE = "",
-       .KEY = 13,
+       .KEY = KEYBOARD::KENTER,
        .S = 2,
        .HIGHLIGHT = 1}, // not an exit key here: ignored
       {.SCRIPT = "key a\nkey PGDN\nkey HOME\nkey ENTER\n",
        .ECODE = "",
-       .KEY = 13,
+       .KEY = KEYBOARD::KENTER,
        .S = 1,
        .HIGHLIGHT = 0},
       {.SCRIPT = "key DOWN\nkey F1\n",
        .ECODE = f1,
-       .KEY = 187,
+       .KEY = uint8_t(KEYBOARD::KF1),
        .S = -1,
        .HIGHLIGHT = 1}, // an extended key as an exit
       {.SCRIPT = "key KP2\nkey KP2\nkey ENTER\n",
        .ECODE = "",
-       .KEY = 13,
+       .KEY = KEYBOARD::KENTER,
        .S = 3,
        .HIGHLIGHT = 2}, // the keypad, whatever Num Lock was
       {.SCRIPT = "typeahead DOWN\nkey ENTER\n",
        .ECODE = "",
-       .KEY = 13,
+       .KEY = KEYBOARD::KENTER,
        .S = 1,
        .HIGHLIGHT = 0}, // keys typed before the menu are lost
   };
@@ -137,7 +141,7 @@ TEST(Menu, WithoutItems) {
   MENUCALL m = CALL({"Nothing here"});
   MENURESULT r = RUNMENU(m, "key DOWN\nkey UP\nkey ENTER\n");
   ASSERT_EQ(r.CODE, 0);
-  EXPECT_EQ(r.KEY, 13);
+  EXPECT_EQ(r.KEY, KEYBOARD::KENTER);
   EXPECT_EQ(r.S, 0);
   EXPECT_EQ(DIFFERENCE(r.SCREEN, MENUPICTURE(m, 8, -1)), "");
 }

@@ -2,6 +2,8 @@
 // list as exits for paging.
 #include "menutest.h"
 
+#include "input/keyboard.h"
+
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -48,28 +50,40 @@ TEST(MenuVariant, TheEndsOfTheListPageWhenAsked) {
   } cases[] = {
       {.SCRIPT = "key UP\n",
        .SE = true,
-       .KEY = 201,
+       .KEY = uint8_t(KEYBOARD::KPGUP),
        .S = -1,
        .HIGHLIGHT = 0}, // above the first: Page Up
-      {.SCRIPT = "key LEFT\n", .SE = true, .KEY = 201, .S = -1, .HIGHLIGHT = 0},
+      {.SCRIPT = "key LEFT\n",
+       .SE = true,
+       .KEY = uint8_t(KEYBOARD::KPGUP),
+       .S = -1,
+       .HIGHLIGHT = 0},
       {.SCRIPT = "key DOWN\nkey DOWN\nkey DOWN\n",
        .SE = true,
-       .KEY = 209,
+       .KEY = uint8_t(KEYBOARD::KPGDN),
        .S = 3,
        .HIGHLIGHT = 2}, // below the last: Page Down
       {.SCRIPT = "key DOWN\nkey UP\nkey DOWN\nkey RIGHT\nkey RIGHT\n",
        .SE = true,
-       .KEY = 209,
+       .KEY = uint8_t(KEYBOARD::KPGDN),
        .S = 3,
        .HIGHLIGHT = 2},
-      {.SCRIPT = "key DOWN\nkey ENTER\n", .SE = true, .KEY = 13, .S = 2, .HIGHLIGHT = 1},
-      {.SCRIPT = "key DOWN\nkey ESC\n", .SE = true, .KEY = 27, .S = -1, .HIGHLIGHT = 1},
+      {.SCRIPT = "key DOWN\nkey ENTER\n",
+       .SE = true,
+       .KEY = KEYBOARD::KENTER,
+       .S = 2,
+       .HIGHLIGHT = 1},
+      {.SCRIPT = "key DOWN\nkey ESC\n", .SE = true, .KEY = KEYBOARD::KESC, .S = -1, .HIGHLIGHT = 1},
       {.SCRIPT = "key UP\nkey ENTER\n",
        .SE = false,
-       .KEY = 13,
+       .KEY = KEYBOARD::KENTER,
        .S = 1,
        .HIGHLIGHT = 0}, // without SE the ends hold
-      {.SCRIPT = "key DOWN x4\nkey ENTER\n", .SE = false, .KEY = 13, .S = 3, .HIGHLIGHT = 2},
+      {.SCRIPT = "key DOWN x4\nkey ENTER\n",
+       .SE = false,
+       .KEY = KEYBOARD::KENTER,
+       .S = 3,
+       .HIGHLIGHT = 2},
   };
   for (auto &c : cases) {
     MENUCALL m = CALL({"Titles", "Alabama", "Alaska", "Arizona"});

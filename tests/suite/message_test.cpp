@@ -1,5 +1,6 @@
 // The system messages: the box, its lines and picture, the keys each takes, and the screen and the
 // colour table put back afterwards, in both display modes.
+#include "input/keyboard.h"
 #include "suitetest.h"
 
 #include "graphics/minigrx.h"
@@ -272,10 +273,11 @@ TEST(MessageKeys, TypedAheadKeysCount) {
     int N;
     const char *SCRIPT;
     int KEY;
-  } cases[] = {{.N = 1, .SCRIPT = "typeahead ENTER\n", .KEY = 13},
-               {.N = 1, .SCRIPT = "typeahead ESC\nkey ENTER\n", .KEY = 13},
-               {.N = 0, .SCRIPT = "typeahead ESC\n", .KEY = 27},
-               {.N = 6, .SCRIPT = "typeahead ESC\ntypeahead ESC\nkey ENTER\n", .KEY = 13}};
+  } cases[] = {
+      {.N = 1, .SCRIPT = "typeahead ENTER\n", .KEY = KEYBOARD::KENTER},
+      {.N = 1, .SCRIPT = "typeahead ESC\nkey ENTER\n", .KEY = KEYBOARD::KENTER},
+      {.N = 0, .SCRIPT = "typeahead ESC\n", .KEY = KEYBOARD::KESC},
+      {.N = 6, .SCRIPT = "typeahead ESC\ntypeahead ESC\nkey ENTER\n", .KEY = KEYBOARD::KENTER}};
   for (auto &c : cases) {
     int N = c.N;
     CHILD r = RUN(c.SCRIPT, [N] { return std::to_string(int(uint8_t(QBUNIT::MESSAGE(N)))); });
