@@ -462,25 +462,60 @@ TEST(MysteryPictures, TextRowsStayBlack) {
   }
 }
 
-// Under the lens (the glass's columns +2..+10, rows +2..+9) at some keyboard spot of every zone
-// the scene shows more than one colour in both modes: the clue object, not bare wall.
+// The lens of the disk's magnifying glass: the pixels the icon leaves alone that are ringed in by
+// its painted ones, as offsets from the glass's corner.
+std::vector<std::pair<int, int>> LENS() {
+  std::string icn = READFILE(std::string(QB_DISK_DIR) + "/MaGlass.Icn");
+  std::vector<std::pair<int, int>> lens;
+  if (icn.size() < 2) return lens;
+  int wb = uint8_t(icn[0]), h = uint8_t(icn[1]), w = 8 * wb;
+  if (icn.size() < size_t(2 + 2 * wb * h)) return lens;
+  auto painted = [&](int x, int y) {
+    size_t at = size_t(2 + y * wb + x / 8);
+    uint8_t bit = uint8_t(0x80 >> (x % 8));
+    return (uint8_t(icn[at]) & bit) || (uint8_t(icn[at + size_t(wb * h)]) & bit);
+  };
+  // Flood the untouched pixels from a frame around the icon; those not reached are the lens.
+  std::vector<uint8_t> outside(size_t((w + 2) * (h + 2)), 0);
+  std::vector<std::pair<int, int>> todo = {{-1, -1}};
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x < -1 || y < -1 || x > w || y > h) continue;
+    uint8_t &o = outside[size_t((y + 1) * (w + 2) + x + 1)];
+    if (o || (x >= 0 && y >= 0 && x < w && y < h && painted(x, y))) continue;
+    o = 1;
+    todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      if (!painted(x, y) && !outside[size_t((y + 1) * (w + 2) + x + 1)]) lens.push_back({x, y});
+  return lens;
+}
+
+// Through the lens, at most of the keyboard's spots of every zone, the scene shows more than one
+// colour in both modes: the clue object and its edges, not a bare wall.
 TEST(MysteryPictures, EveryClueObjectShowsUnderTheLensInBothModes) {
   std::vector<uint8_t> scene = PICTURE("VSScene.Pak");
   std::vector<int> t = CGATABLE();
   ASSERT_EQ(t.size(), 16u);
+  std::vector<std::pair<int, int>> lens = LENS();
+  ASSERT_GE(lens.size(), 40u) << "the glass has no lens to look through";
   std::vector<ZONE> zones = READZONES();
   for (size_t z = 0; z < zones.size(); z++) {
-    bool seen = false;
-    for (auto [hx, hy] : KEYBOARDSPOTS(zones, int(z))) {
+    std::vector<std::pair<int, int>> spots = KEYBOARDSPOTS(zones, int(z));
+    size_t seen = 0;
+    for (auto [hx, hy] : spots) {
       std::set<int> ega, cga;
-      for (int y = hy + 2; y <= hy + 9; y++)
-        for (int x = hx + 2; x <= hx + 10; x++) {
-          ega.insert(scene[320 * y + x]);
-          cga.insert(t[scene[320 * y + x]]);
-        }
-      seen = seen || (ega.size() > 1 && cga.size() > 1);
+      for (auto [dx, dy] : lens) {
+        int c = scene[size_t(320 * (hy + dy) + hx + dx)];
+        ega.insert(c);
+        cga.insert(t[size_t(c)]);
+      }
+      seen += ega.size() > 1 && cga.size() > 1;
     }
-    EXPECT_TRUE(seen) << "zone " << z << " shows one plain colour under the lens";
+    EXPECT_GE(2 * seen, spots.size()) << "zone " << z << ": the lens shows one plain colour at "
+                                      << spots.size() - seen << " of " << spots.size() << " spots";
   }
 }
 
