@@ -2,7 +2,7 @@
 // fills, and together make a case a pupil can solve - one right answer a question behind a key the
 // question screen takes, every clue reachable by the glass, both pictures readable in CGA.
 #include "diskfiles.h"
-#include "graphics/pakrecords.h"
+#include "tools/pictureview.h"
 
 #include <gtest/gtest.h>
 
@@ -404,47 +404,25 @@ TEST(MysteryInfo, TitleLinesFitAndTheCgaTableKeepsEveryTextReadable) {
 std::vector<uint8_t> PICTURE(const std::string &DOSNAME) {
   std::string pak = READFILE(std::string(QB_DISK_DIR) + "/" + DOSNAME);
   EXPECT_LE(pak.size(), 32000u) << DOSNAME << " does not fit the load buffer";
-  std::vector<uint8_t> planes(801 * 40);
-  int used = PAKRECORDS::DECODELINES(reinterpret_cast<const uint8_t *>(pak.data()), int(pak.size()),
-                                     planes.data(), 801);
+  int used = 0;
+  std::vector<uint8_t> px =
+      PICTUREVIEW::DECODEPICTURE(std::vector<uint8_t>(pak.begin(), pak.end()), &used);
   EXPECT_EQ(size_t(used), pak.size()) << DOSNAME << " is damaged";
-  std::vector<uint8_t> px(320 * 200);
-  for (int y = 0; y < 200; y++)
-    for (int x = 0; x < 320; x++) {
-      int c = 0;
-      for (int k = 0; k < 4; k++) c |= (planes[8000 * k + 40 * y + x / 8] >> (7 - x % 8) & 1) << k;
-      px[320 * y + x] = uint8_t(c);
-    }
   return px;
-}
-
-// Neighbouring pixels (across and down) of two different colours, and how many of them one CGA
-// colour swallows.
-void EDGES(const std::vector<uint8_t> &PX, const std::vector<int> &T, int &ALL, int &LOST) {
-  ALL = LOST = 0;
-  for (int y = 0; y < 200; y++)
-    for (int x = 0; x < 320; x++) {
-      int c = PX[320 * y + x];
-      for (int d : {x + 1 < 320 ? int(PX[320 * y + x + 1]) : c,
-                    y + 1 < 200 ? int(PX[320 * (y + 1) + x]) : c})
-        if (d != c) {
-          ALL++;
-          LOST += T[c] == T[d];
-        }
-    }
 }
 
 TEST(MysteryPictures, BothStayReadableThroughTheCgaTable) {
   std::vector<int> t = CGATABLE();
   ASSERT_EQ(t.size(), 16u);
+  uint8_t table[16];
+  for (int c = 0; c < 16; c++) table[c] = uint8_t(t[size_t(c)] & 3);
   for (const char *name : {"VSTitle.Pak", "VSScene.Pak"}) {
-    int all = 0, lost = 0;
-    EDGES(PICTURE(name), t, all, lost);
-    EXPECT_GT(all, 2000) << name << " is nearly empty";
-    EXPECT_LE(lost, MAXEDGELOSS * all)
-        << name << ": " << lost << " of " << all << " colour edges become one CGA colour";
-    std::printf("%s: %d of %d colour edges lost in CGA (%.2f%%)\n", name, lost, all,
-                100.0 * lost / std::max(all, 1));
+    PICTUREVIEW::EDGECOUNT n = PICTUREVIEW::CGAEDGES(PICTURE(name), table);
+    EXPECT_GT(n.EDGES, 2000) << name << " is nearly empty";
+    EXPECT_LE(n.SHARE(), MAXEDGELOSS)
+        << name << ": " << n.LOST << " of " << n.EDGES << " colour edges become one CGA colour";
+    std::printf("%s: %d of %d colour edges lost in CGA (%.2f%%)\n", name, n.LOST, n.EDGES,
+                100.0 * n.SHARE());
   }
 }
 
