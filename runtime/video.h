@@ -14,17 +14,15 @@ namespace PC {
 enum : int { VMODE_TEXT = 0x03, VMODE_CGA = 0x04, VMODE_EGA = 0x0D };
 
 // The geometry of the two graphics modes.
-enum : int {
-  SCREENWIDTH = 320,
-  SCREENHEIGHT = 200,
-  MAXX = SCREENWIDTH - 1, // the last column and row
-  MAXY = SCREENHEIGHT - 1,
-  EGAROWBYTES = 40, // bytes of one row in each plane, 8 pixels a byte
-  EGAPLANEBYTES = 8000,
-  CGAROWBYTES = 80, // 4 pixels a byte
-  CGABANK = 8192,   // the odd rows start here
-  CGAMEMBYTES = 16384,
-};
+constexpr int SCREENWIDTH = 320;
+constexpr int SCREENHEIGHT = 200;
+constexpr int MAXX = SCREENWIDTH - 1; // the last column and row
+constexpr int MAXY = SCREENHEIGHT - 1;
+constexpr int EGAROWBYTES = 40; // bytes of one row in each plane, 8 pixels a byte
+constexpr int EGAPLANEBYTES = 8000;
+constexpr int CGAROWBYTES = 80; // 4 pixels a byte
+constexpr int CGABANK = 8192;   // the odd rows start here
+constexpr int CGAMEMBYTES = 16384;
 // The offset of row Y in the CGA image: even rows in the first bank, odd rows in the second.
 constexpr int CGAROW(int Y) {
   return (Y % 2) * CGABANK + (Y / 2) * CGAROWBYTES;

@@ -3,6 +3,7 @@
 #include "runtime/bioskeys.h"
 #include "runtime/dosfile.h"
 #include "runtime/host.h"
+#include "runtime/video.h"
 
 #include <algorithm>
 
@@ -101,8 +102,8 @@ bool TAKE() {
     break;
   case C_MOUSE:
     // The driver keeps the pointer on the screen.
-    HOST::MOUSEXPOS = std::clamp(2 * c.A, 0, 639);
-    HOST::MOUSEYPOS = std::clamp(c.B, 0, 199);
+    HOST::MOUSEXPOS = std::clamp(2 * c.A, 0, 2 * MAXX + 1);
+    HOST::MOUSEYPOS = std::clamp(c.B, 0, MAXY);
     break;
   case C_BUTTONS:
     if (c.B)

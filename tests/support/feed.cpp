@@ -3,6 +3,7 @@
 #include "runtime/bioskeys.h"
 #include "runtime/headless/timeline.h"
 #include "runtime/host.h"
+#include "runtime/video.h"
 
 #include <cstring>
 
@@ -16,7 +17,7 @@ std::function<void(double)> WATCH;
 std::vector<std::vector<uint8_t>> CAPTURED;
 
 void CAPTURE(const std::string &) {
-  std::vector<uint8_t> s(320 * 200);
+  std::vector<uint8_t> s(PC::SCREENWIDTH * PC::SCREENHEIGHT);
   PC::HOST::FRAMEINDICES(s.data());
   CAPTURED.push_back(std::move(s));
 }
