@@ -1,7 +1,8 @@
-// Stand-in pictures and icons for the adventure's tests, written into a work folder wherever the
-// disk does not hold the real file yet. The stand-ins keep to the places the program draws at: a
-// floor line at row 82 over a dark grey scene, and the picture number as yellow bytes along row 0,
-// a man of 24 x 32 pixels, things, the computer and robots inside their saved areas.
+// Stand-in pictures and icons for the adventure's tests: the unit tests draw on them in place of
+// the disk's, so that pixels can be checked where the program draws. The stand-ins keep to the
+// places the program draws at: a floor line at row 82 over a dark grey scene, and the picture
+// number as yellow bytes along row 0, a man of 24 x 32 pixels, things, the computer and robots
+// inside their saved areas.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
-// Shared set-up of the adventure's unit tests: a work folder holding the disk (with stand-in
-// pictures and icons where it has none yet), the program's keyboard fed on a virtual clock, and
-// the text on the screen read back.
+// Shared set-up of the adventure's unit tests: a work folder holding the disk's texts with stand-in
+// pictures and icons, the program's keyboard fed on a virtual clock, and the text on the screen
+// read back.
 #pragma once
 
 #include "adventure/arux.h"
