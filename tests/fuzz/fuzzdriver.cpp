@@ -3,8 +3,22 @@
 #include "fuzzing.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 int main(int argc, char **argv) {
+  // --seeds=DIR writes the seeds as files, a corpus for libFuzzer to start from.
+  if (argc == 2 && std::strncmp(argv[1], "--seeds=", 8) == 0) {
+    int n = 0;
+    for (const std::vector<uint8_t> &s : FUZZSEEDS()) {
+      std::string path = std::string(argv[1] + 8) + "/seed" + std::to_string(n++);
+      FILE *f = std::fopen(path.c_str(), "wb");
+      if (!f || std::fwrite(s.data(), 1, s.size(), f) != s.size()) return 1;
+      std::fclose(f);
+    }
+    std::printf("%d seeds\n", n);
+    return 0;
+  }
   LLVMFuzzerInitialize(&argc, &argv);
   uint32_t seed = 0x5EED1234;
   auto next = [&] {

@@ -13,3 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 // Well-formed inputs of the target, to start the plain driver's mutations from.
 std::vector<std::vector<uint8_t>> FUZZSEEDS();
+
+// The bytes of a file of the assembled disk, for seeds; empty when it is not there.
+std::vector<uint8_t> DISKFILE(const char *name);
