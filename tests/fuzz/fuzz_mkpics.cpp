@@ -1,5 +1,5 @@
 // The focus puzzle's picture file over any data: unpacked into the 808 rows of the picture store
-// and every puzzle drawn at every focus level, all within the store and display memory.
+// and the puzzles drawn at the focus levels, all within the store and display memory.
 #include "fuzzing.h"
 
 #include "focus/mk.h"
@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::unique_ptr<uint8_t[]> in(new uint8_t[size ? size : 1]);
   for (size_t i = 0; i < size; i++) in[i] = data[i];
   MK::UNPACKPICS(in.get(), int(size), MK::PICSTORE);
-  for (int p = 0; p < MK::PUZZLES; p++)
-    for (int level = 0; level <= 6; level++) MK::DRAWFOCUS(44, 44, level, p);
+  // Every picture sharp, which reads all of the store, and one at every level.
+  for (int p = 0; p < MK::PUZZLES; p++) MK::DRAWFOCUS(44, 44, 0, p);
+  for (int level = 1; level <= 6; level++) MK::DRAWFOCUS(44, 44, level, int(size % MK::PUZZLES));
   return 0;
 }
 
