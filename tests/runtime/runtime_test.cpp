@@ -67,7 +67,13 @@ TEST(Harness, KeysArriveAsTheBiosDeliversThem) {
 }
 
 TEST(Harness, NumLockIsOnAtStartAndTheProgramCanClearIt) {
-  PROBERUN r = PROBE("key n\nkey o\nkey KP2\nkey n\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    key n
+    key o
+    key KP2
+    key n
+    key q
+  )");
   EXPECT_EQ(LINES(r.OUT, "toggles"), (std::vector<std::string>{"toggles 32", "toggles 0"}));
   EXPECT_EQ(LINES(r.OUT, "key ")[3], "key 80"); // keypad 2 as Down once Num Lock is off
 }
@@ -82,7 +88,14 @@ std::vector<unsigned> TIMES(const std::string &out, const std::string &word) {
 }
 
 TEST(Harness, WaitsAndDelaysRunOnTheVirtualClock) {
-  PROBERUN r = PROBE("wait 500\nkey a\nkey w\nwait 250\nkey b\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    wait 500
+    key a
+    key w
+    wait 250
+    key b
+    key q
+  )");
   std::vector<unsigned> t = TIMES(r.OUT, "key");
   ASSERT_EQ(t.size(), 4u);
   // The wait counts from the program's start once it has settled (5 ms of polling).
@@ -95,7 +108,11 @@ TEST(Harness, WaitsAndDelaysRunOnTheVirtualClock) {
 
 TEST(Harness, LongWaitsAndRepeatsStayCounts) {
   // A virtual day of polling and a million keys end in no time and no memory to speak of.
-  PROBERUN r = PROBE("wait 86400000\nkey a x1000000\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    wait 86400000
+    key a x1000000
+    key q
+  )");
   EXPECT_EQ(r.CODE, 7) << r.ERR;
   std::vector<unsigned> t = TIMES(r.OUT, "key");
   ASSERT_EQ(t.size(), 1000001u);
@@ -105,7 +122,12 @@ TEST(Harness, LongWaitsAndRepeatsStayCounts) {
 TEST(Harness, AKeyWaitsForTheBufferAtMostOneSecond) {
   // The probe reads only the mouse for 2.5 s after m: x goes into the empty buffer, y and q are
   // typed ahead a second apart, and all three are read once the probe reads keys again.
-  PROBERUN r = PROBE("key m\nkey x\nkey y\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    key m
+    key x
+    key y
+    key q
+  )");
   EXPECT_EQ(r.CODE, 7);
   EXPECT_EQ(LINES(r.OUT, "key"),
             (std::vector<std::string>{"key 109", "key 120", "key 121", "key 113"}));
@@ -125,7 +147,14 @@ TEST(Harness, AnExhaustedScriptEndsWithFinalSnapshotAndCode124) {
 }
 
 TEST(Harness, SnapshotsShowWhatTheProgramDrewForTheEventBefore) {
-  PROBERUN r = PROBE("snap start\nkey g\nsnap ega\nkey h\nsnap cga\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    snap start
+    key g
+    snap ega
+    key h
+    snap cga
+    key q
+  )");
   auto start = HARNESS::READPGM(r.DIR + "/start.pgm");
   auto ega = HARNESS::READPGM(r.DIR + "/ega.pgm");
   auto cga = HARNESS::READPGM(r.DIR + "/cga.pgm");
@@ -183,11 +212,20 @@ TEST(Harness, WhatTheHarnessCannotUseIsAnError) {
 TEST(Harness, TypeaheadGoesStraightIntoTheBufferAndScriptedKeysWaitForIt) {
   // z is in the buffer before the program starts; x once the program has answered a; q waits
   // until the program has read x.
-  PROBERUN r = PROBE("typeahead z\nkey a\ntypeahead x\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    typeahead z
+    key a
+    typeahead x
+    key q
+  )");
   EXPECT_EQ(LINES(r.OUT, "key"),
             (std::vector<std::string>{"key 122", "key 97", "key 120", "key 113"}));
   // The probe reads k and clears the buffer, which x was typed into before it started.
-  PROBERUN k = PROBE("typeahead k\ntypeahead x\nkey q\n");
+  PROBERUN k = PROBE(R"(
+    typeahead k
+    typeahead x
+    key q
+  )");
   EXPECT_EQ(LINES(k.OUT, "key"), (std::vector<std::string>{"key 107", "key 113"}));
 }
 
@@ -208,7 +246,13 @@ TEST(Harness, LeadingCommandsActBeforeTheProgramStarts) {
 
 TEST(Harness, ASnapshotDuringATimedWaitShowsTheTimedScreen) {
   // The probe shows colour 3 for two seconds after t, then colour 4.
-  PROBERUN r = PROBE("key t\nsnap during\nwait 3000\nsnap after\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    key t
+    snap during
+    wait 3000
+    snap after
+    key q
+  )");
   EXPECT_EQ(r.CODE, 7);
   auto during = HARNESS::READPGM(r.DIR + "/during.pgm"),
        after = HARNESS::READPGM(r.DIR + "/after.pgm");
@@ -217,38 +261,74 @@ TEST(Harness, ASnapshotDuringATimedWaitShowsTheTimedScreen) {
   EXPECT_EQ(during[0], 3);
   EXPECT_EQ(after[0], 4);
   // A wait shorter than the program's keeps its commands in the timed wait too.
-  PROBERUN s = PROBE("key t\nwait 1000\nsnap during\nkey q\n");
+  PROBERUN s = PROBE(R"(
+    key t
+    wait 1000
+    snap during
+    key q
+  )");
   EXPECT_EQ(HARNESS::READPGM(s.DIR + "/during.pgm").at(0), 3);
 }
 
 TEST(Harness, APrinterGoingOfflineMidPrintFailsTheLinesAfter) {
   // Offline once the probe has answered l: in the wait between its two lines.
-  PROBERUN r = PROBE("key l\nprinter offline\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    key l
+    printer offline
+    key q
+  )");
   EXPECT_EQ(LINES(r.OUT, "lines"), (std::vector<std::string>{"lines 1 0"}));
   EXPECT_EQ(HARNESS::READFILE(r.DIR + "/LPT1.PRN"), "ONE\r\n");
   // After a wait longer than the print, both lines are out.
-  PROBERUN w = PROBE("key l\nwait 200\nprinter offline\nkey q\n");
+  PROBERUN w = PROBE(R"(
+    key l
+    wait 200
+    printer offline
+    key q
+  )");
   EXPECT_EQ(LINES(w.OUT, "lines"), (std::vector<std::string>{"lines 1 1"}));
 }
 
 TEST(Harness, DiskCommandsChangeWhatTheDiskCheckSees) {
   // A command acts once the program has answered the event before it: each check sees the state
   // the commands above it left.
-  PROBERUN r = PROBE("key c\ndisk protect\nkey c\nsnap s\ndisk eject\nkey c\n"
-                     "disk unprotect\nkey c\ndisk insert\nkey c\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    key c
+    disk protect
+    key c
+    snap s
+    disk eject
+    key c
+    disk unprotect
+    key c
+    disk insert
+    key c
+    key q
+  )");
   EXPECT_EQ(LINES(r.OUT, "create"),
             (std::vector<std::string>{"create 0 find 1", "create 150 find 1", "create 152 find 0",
                                       "create 152 find 0", "create 0 find 1"}));
 }
 
 TEST(Harness, PrinterWritesAppendAndFailWhileOffline) {
-  PROBERUN r = PROBE("key p\nprinter offline\nkey p\nprinter online\nkey p\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    key p
+    printer offline
+    key p
+    printer online
+    key p
+    key q
+  )");
   EXPECT_EQ(LINES(r.OUT, "print"), (std::vector<std::string>{"print 1", "print 0", "print 1"}));
   EXPECT_EQ(HARNESS::READFILE(r.DIR + "/LPT1.PRN"), "HELLO\r\nHELLO\r\n");
 }
 
 TEST(Harness, SoundLogHasOneLinePerChange) {
-  PROBERUN r = PROBE("wait 1000\nkey s\nkey q\n");
+  PROBERUN r = PROBE(R"(
+    wait 1000
+    key s
+    key q
+  )");
   std::string log = HARNESS::READFILE(r.DIR + "/sound.log");
   std::istringstream in(log);
   std::vector<double> t;
@@ -267,12 +347,22 @@ TEST(Harness, SoundLogHasOneLinePerChange) {
 }
 
 TEST(Harness, MouseEventsInTheDriversSpace) {
-  PROBERUN r =
-      PROBE("mouse 319 199\nclick left\npress right\nrelease right\nkey q\n", {"--mouse=yes"});
+  PROBERUN r = PROBE(R"(
+        mouse 319 199
+        click left
+        press right
+        release right
+        key q
+      )",
+                     {"--mouse=yes"});
   EXPECT_EQ(LINES(r.OUT, "mouse"),
             (std::vector<std::string>{"mouse 638 199 0", "mouse 638 199 1", "mouse 638 199 0",
                                       "mouse 638 199 2", "mouse 638 199 0"}));
-  PROBERUN none = PROBE("mouse 10 10\nclick left\nkey q\n");
+  PROBERUN none = PROBE(R"(
+    mouse 10 10
+    click left
+    key q
+  )");
   EXPECT_TRUE(LINES(none.OUT, "mouse").empty()); // no driver: nothing changes
   EXPECT_EQ(none.CODE, 7);
 }
