@@ -355,4 +355,22 @@ TEST(VsMouse, TheSceneIsSearchedWithTheMouseInCga) {
   EXPECT_GE(used, 3);
 }
 
+// With a mouse driver and No to the mouse question, the glass goes by the keys and the mouse does
+// nothing.
+TEST(VsMouse, NoToTheMouseQuestionSteersByKeys) {
+  std::vector<std::string> clues = DISKLINES("VSClues.TXT");
+  int x = 0, y = 0;
+  std::string go = GO(x, y, ZONEPOINT(9));
+  GAME g = PLAY(KEY("ENTER") + KEY("DOWN") + KEY("ENTER") + KEY("N") + KEY("DOWN") + KEY("ENTER") +
+                    "type ANN\n" + KEY("ENTER") + KEY("Y") + KEY("P") +
+                    "mouse 300 20\nclick left\nsnap mouse\n" + go + KEY("ENTER") + "snap clue\n" +
+                    KEY("ENTER") + KEY("ESC") + KEY("ESC") + KEY("Y"),
+                {"--mouse=yes"});
+  EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
+  EXPECT_TRUE(ROWIS(g.SNAP("mouse"), 0, 165, "Use arrow keys to move the magnifying", 15));
+  int c = ZONECLUE(9);
+  for (int i = 0; i < 3; i++)
+    EXPECT_TRUE(ROWIS(g.SNAP("clue"), 0, 165 + 9 * i, clues[size_t(3 * c + i)], 15)) << i;
+}
+
 } // namespace
