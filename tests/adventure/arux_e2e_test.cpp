@@ -1,6 +1,6 @@
 // The adventure played headless from the disk: a game won in each of the four versions by a
 // route through the store (robots switched off and catching the man, a jump, climbs), the trap,
-// the quit question, playing again, and both display modes.
+// the quit question, playing again, both display modes, and a write-protected disk.
 #include "aruxfixtures.h"
 #include "harness.h"
 #include "testscreen.h"
@@ -174,6 +174,25 @@ TEST(AdventureGame, TheTrapDropsTheManBackToTheTopFloor) {
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   EXPECT_EQ(g.ROW("trap", 92, 36, 15), "The floor opens under your feet! You");
   EXPECT_EQ(g.ROW("clocks", 92, 38, 15), "CLOCKS AND WATCHES. Hundreds of clocks");
+}
+
+// Whether TEXT stands somewhere on the snapshot in colour FG.
+bool SHOWS(const std::vector<uint8_t> &snap, const std::string &text, int fg) {
+  for (int y = 0; y + 8 <= 200; y++)
+    for (int x = 0; x + 8 * int(text.size()) <= 320; x += 8)
+      if (READTEXT(snap, x, y, int(text.size()), fg) == text) return true;
+  return false;
+}
+
+// A room's picture is read only from a disk fit to read: a write-protected one gets the system
+// message until the pupil mends it.
+TEST(AdventureGame, ARoomWaitsForAWriteProtectedDiskToBeMended) {
+  GAME g = PLAY("arux-protected", OPENING("") + "disk protect\n" + KEYS("W", 6000) + LOOK +
+                                      "snap protected\ndisk unprotect\n" + ENTER + LOOK +
+                                      "snap mended\n");
+  EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
+  EXPECT_TRUE(SHOWS(g.SNAP("protected"), "Please remove the write", 0));
+  EXPECT_EQ(g.ROW("mended", 92, 34, 15), "RADIO AND TV. Televisions of every");
 }
 
 } // namespace
