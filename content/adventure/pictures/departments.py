@@ -365,6 +365,10 @@ def sports(r):
         p.box(x - 1, 33, 3, 10, BROWN)
     p.line(236, 12, 250, 44, BLACK, 4)
     p.line(236, 12, 250, 44, BROWN, 2)
+    for x in (214, 226):                                                # roller skates
+        p.poly([(x, 78), (x, 66), (x + 5, 66), (x + 5, 72), (x + 10, 73), (x + 10, 78)], WHITE)
+        p.circle(x + 2, 79, 1, RED, rim=BLACK)
+        p.circle(x + 8, 79, 1, RED, rim=BLACK)
     # a bicycle under the stairs
     p.circle(20 + 10, 68, 10, BLACK)
     p.circle(30, 68, 8, LGREY, rim=None)
@@ -382,27 +386,33 @@ def sports(r):
 def camping(r):
     p = r.p
     sign(r, "CAMPING")
-    # a tent
+    # a tent, ready on the floor
     p.poly([(24, 80), (62, 30), (100, 80)], LGREEN)
     p.poly([(50, 80), (62, 56), (74, 80)], BLACK, rim=None)
     p.line(62, 30, 62, 24, BLACK, 1)
     p.poly([(62, 24), (72, 27), (62, 30)], RED, rim=None)
-    # a lantern and a backpack
-    p.box(220, 46, 24, 34, RED)
-    p.box(224, 40, 16, 8, RED)
-    p.box(224, 56, 16, 12, LRED)
-    p.rect(226, 60, 12, 1, BLACK)
-    p.box(248, 62, 14, 18, LGREY)
-    p.box(250, 66, 10, 8, YELLOW)
-    p.rect(251, 58, 8, 4, BLACK)
-    # a campfire kit and sleeping bags rolled on a shelf
-    r.shelf(266, 44, 32)
-    for x in (268, 282):
-        p.box(x, 32, 14, 12, BLUE)
-        p.circle(x + 7, 38, 3, LBLUE)
-    # a canoe paddle
-    p.line(290, 52, 300, 78, BLACK, 3)
-    p.line(290, 52, 300, 78, BROWN, 1)
+    # a backpack and a lantern
+    p.box(220, 48, 22, 32, RED)
+    p.box(224, 42, 14, 8, RED)
+    p.box(223, 58, 16, 10, LRED)
+    p.rect(225, 62, 12, 1, BLACK)
+    p.rect(218, 52, 2, 24, BROWN)
+    p.box(250, 64, 12, 16, DGREY)
+    p.box(252, 67, 8, 10, YELLOW)
+    p.path("M251 64 Q256 56 261 64", BLACK, 2)
+    # sleeping bags rolled up on a shelf, hiking boots below
+    r.shelf(266, 44, 34)
+    for x, c in ((268, BLUE), (283, LRED)):
+        p.box(x, 32, 14, 12, c)
+        p.circle(x + 7, 38, 3, LBLUE if c == BLUE else YELLOW)
+    for x in (270, 284):
+        p.poly([(x, 79), (x, 66), (x + 7, 66), (x + 7, 74), (x + 12, 75), (x + 12, 79)], BROWN)
+        p.rect(x + 1, 69, 6, 1, YELLOW)
+    # a canoe hung on the wall over the way down
+    p.poly([(112, 30), (208, 30), (196, 38), (124, 38)], RED)
+    p.rect(118, 31, 84, 1, YELLOW)
+    p.line(150, 26, 176, 44, BLACK, 3)
+    p.line(150, 26, 176, 44, BROWN, 1)
 
 
 def art(r):
@@ -454,8 +464,10 @@ def stationery(r):
     p.box(226, 22, 8, 10, LRED)
     p.rect(234, 24, 58, 1, BROWN)
     p.rect(234, 29, 58, 1, BROWN)
-    # stacks of paper and notebooks on a counter
+    # stacks of paper and notebooks on a counter, a rubber stamp and its mark
     r.counter(232, 58, 58, BLUE)
+    p.box(238, 66, 54, 11, WHITE)
+    p.text(241, 68, "SECRET", RED)
     for i, c in enumerate((WHITE, LCYAN, YELLOW)):
         p.box(236 + 18 * i, 50 - 2 * i, 14, 8 + 2 * i, c)
         p.rect(238 + 18 * i, 52 - 2 * i, 10, 1, BLACK)
@@ -501,8 +513,11 @@ def hobbies(r):
     # kits on a shelf
     r.shelf(128, 34, 44)
     p.box(130, 20, 20, 14, LCYAN)
-    p.box(150, 24, 20, 10, YELLOW)
     p.poly([(134, 30), (140, 24), (146, 30)], RED, rim=None)
+    p.ellipse(160, 29, 10, 5, LCYAN)                                 # a ship in a bottle
+    p.box(169, 27, 4, 4, BROWN)
+    p.poly([(154, 31), (164, 31), (162, 33), (156, 33)], BROWN, rim=None)
+    p.poly([(158, 25), (158, 31), (162, 31)], WHITE, rim=None)
     # the model car's stand, with a chequered flag
     r.niche(5)
     x1, y1, x2, y2 = ITEM_BARS[5]
@@ -841,22 +856,27 @@ def garden(r):
 
 def perfume(r):
     p = r.p
-    sign(r, "PERFUME")
-    # a mirror and a make-up counter
+    sign(r, "PERFUME", board=MAGENTA)
+    # a mirror over the make-up counter
     p.box(236, 10, 30, 20, LCYAN)
     p.rect(240, 13, 3, 12, WHITE)
-    # bottles on the counter at the right of the display case
+    # the glass case with the perfume, on its counter
     r.niche(4, frame=LMAGENTA)
     x1, y1, x2, y2 = ITEM_BARS[4]
     p.box(x1 - 6, y2 + 5, x2 - x1 + 13, 81 - y2 - 5, LMAGENTA)
     p.rect(x1 - 2, y2 + 10, x2 - x1 + 5, 1, WHITE)
     bottle(p, 226, 80, 14, LMAGENTA)
     bottle(p, 238, 80, 10, LCYAN)
-    # lipsticks and powder puffs under the stairs
-    r.shelf(20, 60, 44, LMAGENTA)
+    # soap and shampoo on a shelf under the stairs, lipsticks below
+    r.shelf(20, 46, 44, LMAGENTA)
+    p.box(22, 38, 12, 8, WHITE)
+    p.rect(24, 40, 8, 1, LCYAN)
+    bottle(p, 42, 46, 12, YELLOW, cap=RED)
+    bottle(p, 54, 46, 14, LGREEN, cap=WHITE)
+    r.shelf(20, 66, 44, LMAGENTA)
     for i, c in enumerate((RED, LRED, MAGENTA)):
-        p.box(24 + 12 * i, 48, 6, 12, c)
-        p.box(25 + 12 * i, 44, 4, 5, YELLOW)
+        p.box(24 + 12 * i, 56, 6, 10, c)
+        p.box(25 + 12 * i, 52, 4, 5, YELLOW)
     p.ellipse(90, 76, 10, 4, LMAGENTA)
     p.circle(90, 70, 4, WHITE)
 
@@ -913,10 +933,10 @@ def candy(r):
     p.box(156, 58, 8, 6, LGREY)
     p.box(146, 72, 28, 8, RED)
     p.box(156, 24, 8, 4, RED)
-    # candy canes in a bucket
-    p.box(122, 66, 14, 14, LGREY)
-    for x in (124, 130):
-        p.path(f"M{x + 2} 66 L{x + 2} 52 Q{x + 2} 46 {x + 7} 48", WHITE, 3)
+    # a stack of chocolate bars
+    for i in range(4):
+        p.box(118 + (i % 2) * 3, 72 - 6 * i, 24, 6, BROWN)
+        p.rect(126 + (i % 2) * 3, 73 - 6 * i, 8, 4, WHITE)
     # a candy counter
     r.counter(232, 62, 60, LMAGENTA)
     for i, c in enumerate((RED, YELLOW, BLUE, GREEN)):
