@@ -91,3 +91,22 @@ TEST(KivStartup, ThePuzzlesComeBackToTheDatabaseWithEveryCategoryCleared) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(KivStartup, TheIntroductionWaitsForAFitDisk) {
+  struct CASE {
+    const char *FAULT, *MENDED, *LINE;
+  } cases[] = {{"eject", "insert", "Please insert the Quillabee disk"},
+               {"protect", "unprotect", "Please remove the write  "}};
+  for (const CASE &c : cases) {
+    PLAYED p = PLAY(std::string("disk ") + c.FAULT + "\nkey ENTER\nsnap message\nkey ENTER\n" +
+                    "snap still\ndisk " + c.MENDED + "\nkey ENTER\nsnap intro\nkey ENTER\n" + QUIT);
+    EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+    EXPECT_TRUE(CENTRED(p.SNAP("message"), 94, c.LINE, 0)) << c.FAULT;
+    EXPECT_TRUE(CENTRED(p.SNAP("still"), 94, c.LINE, 0)) << c.FAULT;
+    EXPECT_TRUE(CENTRED(p.SNAP("intro"), 0, "Welcome to Unionara!", 15)) << c.FAULT;
+  }
+}
+
+} // namespace
