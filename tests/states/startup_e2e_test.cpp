@@ -1,20 +1,13 @@
 // Start-up, the title, the introduction, the instructions, the main menu and the quit question,
 // in both display modes.
 #include "kivplay.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace KIVPLAY;
-
-// How many pixels of two snapshots differ; -1 when one is missing.
-int DIFFERENT(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b) {
-  if (a.empty() || a.size() != b.size()) return -1;
-  int n = 0;
-  for (size_t i = 0; i < a.size(); i++) n += a[i] != b[i];
-  return n;
-}
 
 TEST(KivStartup, TitleWaitsForEnterThenTheIntroductionLeadsToTheMainMenu) {
   PLAYED p = PLAY("snap title\nkey ESC\nkey a\nsnap stillTitle\nkey ENTER\nsnap intro\nkey ESC\n"
@@ -25,7 +18,8 @@ TEST(KivStartup, TitleWaitsForEnterThenTheIntroductionLeadsToTheMainMenu) {
   EXPECT_TRUE(CENTRED(title, 70, "KIV:  A Database", 15));
   EXPECT_TRUE(CENTRED(title, 100, "\"Unionara\"", 15));
   EXPECT_TRUE(CENTRED(title, 192, "Press ENTER to continue.", 9));
-  EXPECT_EQ(DIFFERENT(title, p.SNAP("stillTitle")), 0);
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(TESTSCREEN::DIFFERENCE(p.SNAP("stillTitle"), title), "");
   auto intro = p.SNAP("intro");
   EXPECT_TRUE(CENTRED(intro, 0, "Welcome to Unionara!", 15));
   EXPECT_EQ(TEXTAT(intro, 0, 18, 37, 10), "Unionara is a database of facts about");
@@ -49,7 +43,8 @@ TEST(KivStartup, QuitQuestionYesEndsWithZeroNoPutsTheMenuBack) {
                     extra);
     EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
     EXPECT_TRUE(CENTRED(p.SNAP("ask"), 184, "Are you sure you want to quit? Y/N", 0, cga)) << cga;
-    EXPECT_EQ(DIFFERENT(p.SNAP("main"), p.SNAP("back")), 0) << cga;
+    ASSERT_FALSE(p.SNAP("main").empty());
+    EXPECT_EQ(TESTSCREEN::DIFFERENCE(p.SNAP("back"), p.SNAP("main")), "") << cga;
   }
 }
 
