@@ -560,6 +560,10 @@ def magic(r):
     for x, y in ((218, 30), (212, 56), (34, 30)):
         p.poly([(x, y - 4), (x + 1, y - 1), (x + 4, y), (x + 1, y + 1), (x, y + 4), (x - 1, y + 1),
                 (x - 4, y), (x - 1, y - 1)], WHITE, rim=None)
+    # the poster by the trap door
+    p.box(124, 60, 102, 20, WHITE)
+    p.text(126, 62, "DISAPPEARING", RED)
+    p.text(151, 71, "FLOOR!", BLACK)
     trapdoor(r)
 
 
@@ -803,6 +807,10 @@ def flowers(r):
     p.rect(287, 40, 2, 26, BROWN)
     for dx, dy in ((-14, 6), (14, 6), (-10, -4), (10, -4)):
         p.poly([(288, 40), (288 + dx, 40 + dy), (288 + dx // 2, 40 + dy - 4)], LGREEN)
+    # the sprinkler dripping on the ferns
+    p.box(186, 6, 10, 4, LGREY)
+    for x, y in ((184, 16), (190, 22), (196, 14), (187, 30), (194, 36), (190, 44)):
+        p.rect(x, y, 1, 2, WHITE)
     # a hanging basket
     p.line(40, 6, 30, 24, BLACK, 1)
     p.line(40, 6, 50, 24, BLACK, 1)
