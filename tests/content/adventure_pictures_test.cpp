@@ -1,6 +1,7 @@
 // The adventure's pictures and icons on the disk, read back as the program shows them: every room
 // has its doors, ways and item places where the exit and item grids put them, every icon lies
 // inside the area the program saves under it, and the CGA table keeps the pictures' edges.
+#include "diskfiles.h"
 #include "tools/pictureview.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +80,6 @@ constexpr ITEMPLACE ITEMS[7] = {{},
                                 {4, 71, 4, 69, 32, 81, 83}};
 constexpr int COMPUTERX[4] = {64, 236, 221, 221};
 constexpr int COMPUTERY = 32;
-
-// The CGA table the adventure shows its pictures with: the default one with dark grey and blue
-// shown magenta and light blue cyan; RUX04 alone is shown with dark grey black.
-const uint8_t CGATABLE[16] = {0, 2, 1, 1, 2, 2, 2, 3, 2, 1, 1, 1, 2, 2, 2, 3};
-const uint8_t CGATABLE04[16] = {0, 2, 1, 1, 2, 2, 2, 3, 0, 1, 1, 1, 2, 2, 2, 3};
 
 constexpr int FLOOR = 82; // the man's feet are on row 81
 
@@ -201,9 +197,9 @@ TEST(AdventurePictures, TheCgaTableLosesFewEdges) {
   for (int n = 0; n <= 25; n++) {
     PIC p = LOADPICTURE(PAKNAME(n));
     PICTUREVIEW::EDGECOUNT e =
-        PICTUREVIEW::CGAEDGES(p.C, n == 4 ? CGATABLE04 : CGATABLE, n == 0 ? 200 : 100);
+        DISKFILES::CGAEDGES(p.C, DISKFILES::ADVENTURECGA(PAKNAME(n)), n == 0 ? 200 : 100);
     EXPECT_GT(e.EDGES, 3000) << PAKNAME(n) << " is nearly empty";
-    EXPECT_LE(e.LOST * 20, e.EDGES)
+    EXPECT_LE(e.SHARE(), DISKFILES::MAXCGAEDGELOSS)
         << PAKNAME(n) << " loses " << e.LOST << " of " << e.EDGES << " colour edges on CGA";
   }
 }

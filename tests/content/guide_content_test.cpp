@@ -318,6 +318,62 @@ TEST(GuidePictures, TutorialDinosaursBoxIsTheTarget) {
   EXPECTBLACKFROM(pic, 138);
 }
 
+// The Guide's pictures as a CGA display shows them, through the Guide's table.
+std::vector<int> ASCGA(std::vector<int> PIC) {
+  std::vector<int> t = DISKFILES::CGATABLE();
+  for (int &c : PIC) c = t[size_t(c)];
+  return PIC;
+}
+
+// The CGA colours in a rectangle (inclusive), and the one most of its pixels have.
+std::set<int> COLOURSIN(const std::vector<int> &PIC, const AREA &A) {
+  std::set<int> c;
+  for (int y = A.Y1; y <= A.Y2; y++)
+    for (int x = A.X1; x <= A.X2; x++) c.insert(PIC[y * 320 + x]);
+  return c;
+}
+int MOSTOF(const std::vector<int> &PIC, const AREA &A) {
+  int n[16] = {};
+  for (int y = A.Y1; y <= A.Y2; y++)
+    for (int x = A.X1; x <= A.X2; x++) n[PIC[y * 320 + x]]++;
+  return int(std::max_element(n, n + 16) - n);
+}
+
+TEST(GuidePictures, BoxesStandOnTheZonesInCgaToo) {
+  std::vector<int> guide = ASCGA(UNPACKPICTURE("QBGuide.Pak"));
+  const AREA zones[] = {{"programs", 28, 22, 189, 69},       {"letters", 194, 22, 292, 50},
+                        {"credits", 194, 55, 292, 69},       {"computer stuff", 0, 73, 189, 85},
+                        {"hand tutorial", 28, 90, 158, 105}, {"leave", 226, 90, 292, 105}};
+  for (const AREA &z : zones) EXPECTBOXON(guide, z);
+  EXPECTBOXON(ASCGA(UNPACKPICTURE("QBHelp.Pak")), {"dinosaurs", 0, 32, 145, 53});
+}
+
+// What a pupil must recognise keeps its parts in four colours: the four programs' symbols show
+// more than a blot on the box (the flag its stripes and pole, the globe its land, the glass its
+// rim and handle), and the ground under the flowers is not the sky's colour.
+TEST(GuidePictures, SymbolsKeepTheirPartsInCga) {
+  std::vector<int> guide = ASCGA(UNPACKPICTURE("QBGuide.Pak"));
+  const int box = MOSTOF(guide, {"programs", 28, 22, 189, 69});
+  struct SYMBOL {
+    AREA AT;
+    size_t COLOURS; // at least, the box's own among them
+  };
+  const SYMBOL symbols[] = {{{"flag", 38, 45, 61, 64}, 4},
+                            {{"robot", 80, 44, 97, 64}, 4},
+                            {{"globe", 120, 44, 140, 64}, 3},
+                            {{"glass", 158, 44, 180, 65}, 3}};
+  for (const SYMBOL &s : symbols) {
+    std::set<int> c = COLOURSIN(guide, s.AT);
+    EXPECT_GE(c.size(), s.COLOURS) << s.AT.NAME << " melts into one colour";
+  }
+  for (int k = 0; k < 5; k++) // along the handle, from the rim down to the right
+    EXPECT_NE(guide[(59 + k) * 320 + 172 + k], box) << "the glass's handle is the box's colour";
+  EXPECT_NE(MOSTOF(guide, {"ground", 0, 130, 319, 139}), MOSTOF(guide, {"sky", 0, 110, 319, 119}));
+  std::vector<int> help = ASCGA(UNPACKPICTURE("QBHelp.Pak"));
+  EXPECT_GE(COLOURSIN(help, {"dinosaur", 6, 35, 30, 50}).size(), 2u);
+  EXPECT_NE(MOSTOF(help, {"books", 0, 114, 319, 129}), MOSTOF(help, {"wall", 0, 56, 319, 61}));
+}
+
 TEST(GuidePictures, TitleFitsTheLoadBuffer) {
   UNPACKPICTURE("QBTitle.Pak");
 }

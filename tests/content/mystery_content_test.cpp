@@ -2,7 +2,6 @@
 // fills, and together make a case a pupil can solve - one right answer a question behind a key the
 // question screen takes, every clue reachable by the glass, both pictures readable in CGA.
 #include "diskfiles.h"
-#include "tools/pictureview.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +17,13 @@
 namespace {
 
 using DISKFILES::CRLFLINES;
+using DISKFILES::DISKPICTURE;
 using DISKFILES::READFILE;
 
 constexpr size_t WIDTH = 40;     // characters of a screen row
 constexpr size_t MAXLINES = 200; // the text table
 constexpr int MAXHX = 284, MAXHY = 144, STEP = 4;
 constexpr int PICTUREROWS = 161; // the scene above the prompt rows
-constexpr double MAXEDGELOSS = 0.05;
 
 std::vector<std::string> DISKLINES(const std::string &DOSNAME) {
   return CRLFLINES(READFILE(std::string(QB_DISK_DIR) + "/" + DOSNAME), DOSNAME);
@@ -400,39 +399,26 @@ TEST(MysteryInfo, TitleLinesFitAndTheCgaTableKeepsEveryTextReadable) {
 
 // --- the pictures ------------------------------------------------------------------------------
 
-// A packed picture decoded to one colour number a pixel, 320 x 200.
-std::vector<uint8_t> PICTURE(const std::string &DOSNAME) {
-  std::string pak = READFILE(std::string(QB_DISK_DIR) + "/" + DOSNAME);
-  EXPECT_LE(pak.size(), 32000u) << DOSNAME << " does not fit the load buffer";
-  int used = 0;
-  std::vector<uint8_t> px =
-      PICTUREVIEW::DECODEPICTURE(std::vector<uint8_t>(pak.begin(), pak.end()), &used);
-  EXPECT_EQ(size_t(used), pak.size()) << DOSNAME << " is damaged";
-  return px;
-}
-
 TEST(MysteryPictures, BothStayReadableThroughTheCgaTable) {
   std::vector<int> t = CGATABLE();
   ASSERT_EQ(t.size(), 16u);
-  uint8_t table[16];
-  for (int c = 0; c < 16; c++) table[c] = uint8_t(t[size_t(c)] & 3);
   for (const char *name : {"VSTitle.Pak", "VSScene.Pak"}) {
-    PICTUREVIEW::EDGECOUNT n = PICTUREVIEW::CGAEDGES(PICTURE(name), table);
-    EXPECT_GT(n.EDGES, 2000) << name << " is nearly empty";
-    EXPECT_LE(n.SHARE(), MAXEDGELOSS)
-        << name << ": " << n.LOST << " of " << n.EDGES << " colour edges become one CGA colour";
-    std::printf("%s: %d of %d colour edges lost in CGA (%.2f%%)\n", name, n.LOST, n.EDGES,
-                100.0 * n.SHARE());
+    PICTUREVIEW::EDGECOUNT e = DISKFILES::CGAEDGES(DISKPICTURE(name), t);
+    EXPECT_GT(e.EDGES, 2000) << name << " is nearly empty";
+    EXPECT_LE(e.SHARE(), DISKFILES::MAXCGAEDGELOSS)
+        << name << ": " << e.LOST << " of " << e.EDGES << " colour edges become one CGA colour";
+    std::printf("%s: %d of %d colour edges lost in CGA (%.2f%%)\n", name, e.LOST, e.EDGES,
+                100 * e.SHARE());
   }
 }
 
 TEST(MysteryPictures, TextRowsStayBlack) {
-  std::vector<uint8_t> scene = PICTURE("VSScene.Pak");
+  std::vector<uint8_t> scene = DISKPICTURE("VSScene.Pak");
   for (int y = PICTUREROWS; y < 200; y++)
     for (int x = 0; x < 320; x++)
       ASSERT_EQ(scene[320 * y + x], 0) << "the scene reaches the prompt rows at " << x << "," << y;
   // The title lines and the prompt are written in black cells at rows 157-174 and 192-199.
-  std::vector<uint8_t> title = PICTURE("VSTitle.Pak");
+  std::vector<uint8_t> title = DISKPICTURE("VSTitle.Pak");
   for (int y = 157; y < 200; y++) {
     if (y >= 175 && y < 192) continue;
     for (int x = 0; x < 320; x++)
@@ -474,7 +460,7 @@ std::vector<std::pair<int, int>> LENS() {
 // Through the lens, at most of the keyboard's spots of every zone, the scene shows more than one
 // colour in both modes: the clue object and its edges, not a bare wall.
 TEST(MysteryPictures, EveryClueObjectShowsUnderTheLensInBothModes) {
-  std::vector<uint8_t> scene = PICTURE("VSScene.Pak");
+  std::vector<uint8_t> scene = DISKPICTURE("VSScene.Pak");
   std::vector<int> t = CGATABLE();
   ASSERT_EQ(t.size(), 16u);
   std::vector<std::pair<int, int>> lens = LENS();

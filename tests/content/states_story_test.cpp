@@ -477,27 +477,14 @@ TEST(StatesStory, EachFriendPlaysThroughToTheEnd) {
 // and 3, colour 1 as whatever the last input field left (so the picture does not use it).
 TEST(StatesStory, ScenePictureReadsInBothModes) {
   std::vector<uint8_t> pic = DISKPICTURE("KIVScene.PAK");
-  const int cga[16] = {0, 1, 1, 1, 2, 2, 2, 2, 3, 1, 1, 1, 2, 2, 2, 3};
   constexpr int SHOWN = 154; // rows 154 to 199 lie under the text and the base bar
-  std::set<int> colours;
-  long edges = 0, lost = 0;
-  for (int y = 0; y < SHOWN; y++)
-    for (int x = 0; x < 320; x++) {
-      int c = pic[y * 320 + x];
-      colours.insert(c);
-      for (int d = 0; d < 2; d++) {
-        int nx = x + (d == 0), ny = y + (d == 1);
-        if (nx >= 320 || ny >= SHOWN) continue;
-        int o = pic[ny * 320 + nx];
-        if (o == c) continue;
-        edges++;
-        lost += cga[o] == cga[c];
-      }
-    }
+  std::set<int> colours(pic.begin(), pic.begin() + 320 * SHOWN);
+  PICTUREVIEW::EDGECOUNT e = DISKFILES::CGAEDGES(pic, DISKFILES::STATESCGA(), SHOWN);
   EXPECT_EQ(colours.count(1), 0u);
   EXPECT_GE(colours.size(), 8u) << "a picture in many colours";
-  EXPECT_GT(edges, 2000);
-  EXPECT_LE(lost * 100, edges * 5) << lost << " of " << edges << " colour edges vanish in CGA";
+  EXPECT_GT(e.EDGES, 2000);
+  EXPECT_LE(e.SHARE(), DISKFILES::MAXCGAEDGELOSS)
+      << e.LOST << " of " << e.EDGES << " colour edges vanish in CGA";
 }
 
 } // namespace
