@@ -10,7 +10,6 @@ namespace CGAGRX {
 
 uint8_t FONTBITS[FONTBYTES];
 
-
 // Pixels set in M take the colour byte K, the others keep what the screen holds.
 static void MASKWRITE(int A, uint8_t M, uint8_t K) {
   if (A < 0 || A >= PC::CGAMEMBYTES) return;

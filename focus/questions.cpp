@@ -2,8 +2,8 @@
 #include "focus/mk.h"
 #include "runtime/bioskeys.h"
 #include "runtime/graph.h"
-#include "runtime/video.h"
 #include "runtime/process.h"
+#include "runtime/video.h"
 
 namespace MK {
 

@@ -12,8 +12,8 @@ struct ENTRY {
 ENTRY RING[16];
 int HEAD = 0, TAIL = 0;
 uint8_t TOGGLEBYTE = TOGGLE_NUMLOCK; // Num Lock is on when the PC boots
-uint8_t RATE = 0x2B;     // the BIOS default: 10.9 a second after 500 ms
-int SAVEDSCAN = -1;      // the second half of an extended key
+uint8_t RATE = 0x2B;                 // the BIOS default: 10.9 a second after 500 ms
+int SAVEDSCAN = -1;                  // the second half of an extended key
 
 void PUSH(uint8_t ch, uint8_t scan) {
   int next = (TAIL + 1) & 15;
@@ -56,17 +56,27 @@ char READKEY() {
   return char(e.CH);
 }
 
-void CLEARKEYBUFFER() { HEAD = TAIL; }
+void CLEARKEYBUFFER() {
+  HEAD = TAIL;
+}
 
-uint8_t TOGGLES() { return TOGGLEBYTE; }
+uint8_t TOGGLES() {
+  return TOGGLEBYTE;
+}
 
-void SETTOGGLES(uint8_t t) { TOGGLEBYTE = t; }
+void SETTOGGLES(uint8_t t) {
+  TOGGLEBYTE = t;
+}
 
-void SETTYPEMATIC(uint8_t rate) { RATE = rate & 0x7F; }
+void SETTYPEMATIC(uint8_t rate) {
+  RATE = rate & 0x7F;
+}
 
 namespace HOST {
 
-bool KEYBUFFEREMPTY() { return HEAD == TAIL; }
+bool KEYBUFFEREMPTY() {
+  return HEAD == TAIL;
+}
 
 bool PRESSKEY(int k) {
   // In the order of the host keys from HK_ENTER to HK_DEL.
@@ -77,9 +87,9 @@ bool PRESSKEY(int k) {
       {0, SCAN_END},          {0, SCAN_PGUP},     {0, SCAN_PGDN},
       {0, SCAN_INS},          {0, SCAN_DEL}};
   // Keypad 0-9 and the point: their scan codes, and what they are with Num Lock off.
-  static const uint8_t kpscan[11] = {SCAN_INS,  SCAN_END,   SCAN_DOWN, SCAN_PGDN,
-                                     SCAN_LEFT, SCAN_KP5,   SCAN_RIGHT, SCAN_HOME,
-                                     SCAN_UP,   SCAN_PGUP,  SCAN_DEL};
+  static const uint8_t kpscan[11] = {SCAN_INS,  SCAN_END,  SCAN_DOWN,  SCAN_PGDN,
+                                     SCAN_LEFT, SCAN_KP5,  SCAN_RIGHT, SCAN_HOME,
+                                     SCAN_UP,   SCAN_PGUP, SCAN_DEL};
   if (k >= 32 && k < 127) {
     PUSH(uint8_t(k), PRINTSCAN(k));
     return true;
@@ -96,14 +106,18 @@ bool PRESSKEY(int k) {
   if (k >= HK_KP0 && k <= HK_KPDOT) {
     int i = k - HK_KP0;
     bool numlock = TOGGLEBYTE & TOGGLE_NUMLOCK;
-    if (numlock) PUSH(uint8_t(i == 10 ? '.' : '0' + i), kpscan[i]);
-    else if (i != 5) PUSH(0, kpscan[i]); // keypad 5 gives nothing without Num Lock
+    if (numlock)
+      PUSH(uint8_t(i == 10 ? '.' : '0' + i), kpscan[i]);
+    else if (i != 5)
+      PUSH(0, kpscan[i]); // keypad 5 gives nothing without Num Lock
     return true;
   }
   return false;
 }
 
-int TYPEMATICDELAY() { return 250 * (1 + ((RATE >> 5) & 3)); }
+int TYPEMATICDELAY() {
+  return 250 * (1 + ((RATE >> 5) & 3));
+}
 
 int TYPEMATICPERIOD() {
   // The 8042's rate: (8 + A) * 2^B * 4.17 ms, A = bits 0-2, B = bits 3-4.

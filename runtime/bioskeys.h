@@ -47,7 +47,8 @@ void CLEARKEYBUFFER();
 // The toggle byte (TOGGLE_...).
 uint8_t TOGGLES();
 void SETTOGGLES(uint8_t t);
-// Keyboard command F3h: bits 0-4 the repeat rate (0 = 30 a second), bits 5-6 the delay (0 = 250 ms).
+// Keyboard command F3h: bits 0-4 the repeat rate (0 = 30 a second), bits 5-6 the delay (0 = 250
+// ms).
 void SETTYPEMATIC(uint8_t rate);
 
 } // namespace PC

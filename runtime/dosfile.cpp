@@ -30,21 +30,31 @@ std::vector<SLOT> SLOTS;
 
 int IOCODE(int e) {
   switch (e) {
-  case 0: return IO_OK;
-  case ENOENT: return IO_FILENOTFOUND;
-  case ENOTDIR: return IO_PATHNOTFOUND;
+  case 0:
+    return IO_OK;
+  case ENOENT:
+    return IO_FILENOTFOUND;
+  case ENOTDIR:
+    return IO_PATHNOTFOUND;
   case EMFILE:
-  case ENFILE: return IO_TOOMANYFILES;
+  case ENFILE:
+    return IO_TOOMANYFILES;
   case EACCES:
   case EPERM:
-  case EISDIR: return IO_ACCESSDENIED;
-  case EROFS: return IO_WRITEPROTECTED;
+  case EISDIR:
+    return IO_ACCESSDENIED;
+  case EROFS:
+    return IO_WRITEPROTECTED;
   case ENXIO:
   case ENODEV:
-  case ENOMEDIUM: return IO_NOTREADY;
-  case EIO: return IO_HARDWARE;
-  case ENOSPC: return IO_WRITEERROR;
-  default: return IO_ACCESSDENIED;
+  case ENOMEDIUM:
+    return IO_NOTREADY;
+  case EIO:
+    return IO_HARDWARE;
+  case ENOSPC:
+    return IO_WRITEERROR;
+  default:
+    return IO_ACCESSDENIED;
   }
 }
 

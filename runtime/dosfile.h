@@ -1,7 +1,7 @@
 // Files on the current drive, which is the current directory. Names are compared without regard to
-// letter case, as DOS does. Every operation returns the run time's IO result code (0 = success; 2 file
-// not found, 3 path not found, 5 access denied, 100 read error, 101 write error, 150 write-protected,
-// 152 drive not ready, 162 hardware failure, ...).
+// letter case, as DOS does. Every operation returns the run time's IO result code (0 = success; 2
+// file not found, 3 path not found, 5 access denied, 100 read error, 101 write error, 150
+// write-protected, 152 drive not ready, 162 hardware failure, ...).
 #pragma once
 
 #include <string>

@@ -9,7 +9,9 @@ bool MOUSEPRESENT = false;
 int MOUSEXPOS = 320, MOUSEYPOS = 100, MOUSEBUTTONS = 0;
 } // namespace HOST
 
-bool MOUSEVECTORSET() { return HOST::MOUSEPRESENT; }
+bool MOUSEVECTORSET() {
+  return HOST::MOUSEPRESENT;
+}
 
 int MOUSEFN0() {
   if (!HOST::MOUSEPRESENT) return 0;

@@ -70,6 +70,8 @@ void VAL(std::string_view s, int &value, int &code) {
   value = code == 0 ? int(v) : 0;
 }
 
-char UPCASE(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+char UPCASE(char c) {
+  return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
 
 } // namespace PC

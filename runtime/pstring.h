@@ -57,7 +57,9 @@ template <int N> struct STRING {
 template <int N, int M> bool operator==(const STRING<N> &a, const STRING<M> &b) {
   return a.view() == b.view();
 }
-template <int N> bool operator==(const STRING<N> &a, std::string_view b) { return a.view() == b; }
+template <int N> bool operator==(const STRING<N> &a, std::string_view b) {
+  return a.view() == b;
+}
 template <int N> bool operator==(const STRING<N> &a, const char *b) {
   return a.view() == std::string_view(b);
 }
@@ -71,7 +73,9 @@ using STR80 = STRING<80>;
 using STR150 = STRING<150>;
 using STR255 = STRING<255>;
 
-inline int LENGTH(std::string_view s) { return static_cast<int>(s.size()); }
+inline int LENGTH(std::string_view s) {
+  return static_cast<int>(s.size());
+}
 // Position of the first occurrence of SUB in S, 1-based; 0 when absent (and for an empty SUB).
 int POS(std::string_view sub, std::string_view s);
 // COUNT characters from position INDEX (1-based); empty when INDEX is past the end.

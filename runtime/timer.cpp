@@ -12,7 +12,9 @@ namespace {
 int CURRENTHZ = 0;
 }
 
-void DELAY(int ms) { HOST::ACTIVE->WAIT(ms < 0 ? 0 : ms); }
+void DELAY(int ms) {
+  HOST::ACTIVE->WAIT(ms < 0 ? 0 : ms);
+}
 
 void SOUND(int hz) {
   if (hz < 0) hz = 0;
@@ -21,9 +23,13 @@ void SOUND(int hz) {
   HOST::ACTIVE->SOUND(hz);
 }
 
-void NOSOUND() { SOUND(0); }
+void NOSOUND() {
+  SOUND(0);
+}
 
-uint32_t MILLIS() { return HOST::ACTIVE->MILLIS(); }
+uint32_t MILLIS() {
+  return HOST::ACTIVE->MILLIS();
+}
 
 void RANDOMIZE() {
   // Headless runs take the virtual clock, so a scripted game is the same every time.

@@ -32,11 +32,17 @@ void SETVIDEOMODE(int mode) {
   if (mode == VMODE_CGA) CGAPAL = 1;
 }
 
-int VIDEOMODE() { return MODE; }
+int VIDEOMODE() {
+  return MODE;
+}
 
-bool EGAACTIVE() { return HOST::OPT.EGA; }
+bool EGAACTIVE() {
+  return HOST::OPT.EGA;
+}
 
-void SETCGAPALETTE(int palette) { CGAPAL = palette & 1; }
+void SETCGAPALETTE(int palette) {
+  CGAPAL = palette & 1;
+}
 
 void TEXTWRITE(const char *s) {
   for (; *s; s++) {
@@ -79,14 +85,16 @@ void FRAMEINDICES(uint8_t *out) {
                 p3 = EGAPLANES[3][o];
         for (int i = 0; i < 8; i++) {
           int bit = 7 - i;
-          out[y * SCREENWIDTH + xb * 8 + i] = uint8_t(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) |
-                                              (((p2 >> bit) & 1) << 2) | (((p3 >> bit) & 1) << 3));
+          out[y * SCREENWIDTH + xb * 8 + i] =
+              uint8_t(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2) |
+                      (((p3 >> bit) & 1) << 3));
         }
       }
   } else if (MODE == VMODE_CGA) {
     for (int y = 0; y < SCREENHEIGHT; y++) {
       const uint8_t *row = CGAMEM + CGAROW(y);
-      for (int x = 0; x < SCREENWIDTH; x++) out[y * SCREENWIDTH + x] = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
+      for (int x = 0; x < SCREENWIDTH; x++)
+        out[y * SCREENWIDTH + x] = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
     }
   } else {
     // Text mode in a 320 x 200 frame: each 80 x 25 cell is 4 x 8 pixels, a character a mark in
@@ -103,15 +111,20 @@ void FRAMEINDICES(uint8_t *out) {
   }
 }
 
-const uint32_t *FRAMEPALETTE() { return MODE == VMODE_CGA ? CGARGB[CGAPAL] : EGARGB; }
+const uint32_t *FRAMEPALETTE() {
+  return MODE == VMODE_CGA ? CGARGB[CGAPAL] : EGARGB;
+}
 
 bool FRAMECHANGED() {
   static uint8_t lasttext[4000], lastega[4][8000], lastcga[16384];
   static int lastmode = -1, lastpal = -1;
   bool changed = MODE != lastmode || CGAPAL != lastpal;
-  if (MODE == VMODE_EGA) changed = changed || std::memcmp(lastega, EGAPLANES, sizeof lastega);
-  else if (MODE == VMODE_CGA) changed = changed || std::memcmp(lastcga, CGAMEM, sizeof lastcga);
-  else changed = changed || std::memcmp(lasttext, TEXTMEM, sizeof lasttext);
+  if (MODE == VMODE_EGA)
+    changed = changed || std::memcmp(lastega, EGAPLANES, sizeof lastega);
+  else if (MODE == VMODE_CGA)
+    changed = changed || std::memcmp(lastcga, CGAMEM, sizeof lastcga);
+  else
+    changed = changed || std::memcmp(lasttext, TEXTMEM, sizeof lasttext);
   if (!changed) return false;
   lastmode = MODE;
   lastpal = CGAPAL;

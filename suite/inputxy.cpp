@@ -49,7 +49,8 @@ PC::STR255 INPUTXY(int X, int Y, int ML, int FC, int BC, int CC, std::string_vie
     if (LISTED(KEY, EXSTR)) return PC::STR255(std::string_view(reinterpret_cast<char *>(&KEY), 1));
     if (KEY == 0) KEY = uint8_t(PC::READKEY()) | KEYBOARD::EXTENDED;
     // The erased character stays visible until the cursor's next step clears its cell.
-    if ((KEY == uint8_t(KEYBOARD::KBACKSPACE) || KEY == uint8_t(KEYBOARD::KDEL)) && !T.empty()) PC::DELETE(T, T.length(), 1);
+    if ((KEY == uint8_t(KEYBOARD::KBACKSPACE) || KEY == uint8_t(KEYBOARD::KDEL)) && !T.empty())
+      PC::DELETE(T, T.length(), 1);
     if (TYPEABLE(KEY) && T.length() < ML) {
       T += char(KEY);
       MINIGRX::SETCOLOR(FC, BC);

@@ -4,9 +4,9 @@
 #include <cstring>
 
 using namespace MINIGRX;
+using TESTPICTURES::PLANES;
 using TESTSCREEN::PIXEL;
 using TESTSCREEN::SCREEN;
-using TESTPICTURES::PLANES;
 
 namespace {
 

@@ -50,9 +50,15 @@ int main(int argc, char **argv) {
       std::printf("create %d find %d\n", io, PC::FINDFILE("writeoff.tst"));
       break;
     }
-    case 'p': std::printf("print %d\n", PC::LPTWRITE("HELLO\r\n")); break;
-    case 'n': std::printf("toggles %d\n", PC::TOGGLES()); break;
-    case 'o': PC::SETTOGGLES(PC::TOGGLES() & ~PC::TOGGLE_NUMLOCK); break;
+    case 'p':
+      std::printf("print %d\n", PC::LPTWRITE("HELLO\r\n"));
+      break;
+    case 'n':
+      std::printf("toggles %d\n", PC::TOGGLES());
+      break;
+    case 'o':
+      PC::SETTOGGLES(PC::TOGGLES() & ~PC::TOGGLE_NUMLOCK);
+      break;
     case 's':
       PC::SOUND(440);
       PC::DELAY(100);

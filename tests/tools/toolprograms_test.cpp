@@ -2,9 +2,9 @@
 // through the decoders; and a loud failure, with no output file, when the result cannot work.
 #include "cbfdecode.h"
 #include "graphics/pakrecords.h"
+#include "runtime/video.h"
 #include "tools/palette.h"
 #include "tools/pngwrite.h"
-#include "runtime/video.h"
 
 #include <gtest/gtest.h>
 
