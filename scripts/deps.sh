@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, when they are missing and we may install.
-PKGS="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev librsvg2-bin googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox"
+PKGS="cmake g++ make pkg-config clang-format libsdl2-dev libx11-dev libpng-dev librsvg2-bin googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox"
 missing=""
 for p in $PKGS; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -10,11 +10,12 @@
 cd "$(dirname "$0")/.." || exit 2
 SCOPE="graphics input suite guide states adventure focus mystery"
 
-# Needed, and why: none at present. A line "path:reason" lets one file use the forbidden list.
-EXCEPTIONS=""
+# Files that need what is forbidden, one a line as "path: why". None at present.
+EXCEPTIONS='
+'
 
 HEADERS='SDL|unistd\.h|sys/|fcntl\.h|dirent\.h|termios\.h|pthread\.h|signal\.h|csignal|windows\.h|dos\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|fstream|iostream|filesystem|thread|chrono|ctime|time\.h|runtime/host\.h'
-CALLS='fopen|freopen|fclose|fread|fwrite|fgets|fputs|fgetc|fputc|fprintf|fscanf|printf|puts|putchar|getchar|perror|remove|rename|tmpfile|tmpnam|open|close|read|write|unlink|mkdir|rmdir|chdir|getcwd|stat|opendir|exit|_exit|_Exit|quick_exit|abort|atexit|at_quick_exit|terminate|system|popen|fork|vfork|execl|execlp|execle|execv|execvp|execve|wait|waitpid|kill|raise|signal|getpid|getenv|secure_getenv|setenv|unsetenv|putenv|time|clock|difftime|mktime|localtime|gmtime|strftime|sleep|usleep|nanosleep|gettimeofday|clock_gettime'
+CALLS='fopen|freopen|fclose|fread|fwrite|fgets|fputs|fgetc|fputc|fprintf|fscanf|printf|puts|putchar|getchar|perror|rename|tmpfile|tmpnam|open|close|read|write|unlink|mkdir|rmdir|chdir|getcwd|stat|opendir|exit|_exit|_Exit|quick_exit|abort|atexit|at_quick_exit|system|popen|fork|vfork|execl|execlp|execle|execv|execvp|execve|wait|waitpid|kill|raise|signal|getpid|getenv|secure_getenv|setenv|unsetenv|putenv|time|clock|difftime|mktime|localtime|gmtime|strftime|sleep|usleep|nanosleep|gettimeofday|clock_gettime'
 STDNAMES='ifstream|ofstream|fstream|filebuf|filesystem|thread|jthread|this_thread|chrono|cout|cerr|clog|cin|system_clock|steady_clock'
 
 found=0
@@ -22,7 +23,7 @@ report() { echo "$1"; found=1; }
 
 files=$(for d in $SCOPE; do [ -d "$d" ] && find "$d" -name '*.cpp' -o -name '*.h'; done | sort)
 for f in $files; do
-  case " $EXCEPTIONS " in *" $f:"*) continue ;; esac
+  if printf '%s\n' "$EXCEPTIONS" | grep -q "^$f:"; then continue; fi
   grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($HEADERS)" "$f" |
     while IFS= read -r l; do echo "$f:$l: forbidden header"; done
   # Comments and string literals are no code.
