@@ -39,6 +39,7 @@ uint8_t PRINTSCAN(int c) {
 } // namespace
 
 bool KEYPRESSED() {
+  HOST::PRINTERTICK();
   HOST::ACTIVE->POLL();
   return SAVEDSCAN >= 0 || HEAD != TAIL;
 }
@@ -49,7 +50,10 @@ char READKEY() {
     SAVEDSCAN = -1;
     return s;
   }
-  while (HEAD == TAIL) HOST::ACTIVE->POLL();
+  while (HEAD == TAIL) {
+    HOST::PRINTERTICK();
+    HOST::ACTIVE->POLL();
+  }
   ENTRY e = RING[HEAD];
   HEAD = (HEAD + 1) & 15;
   if (e.CH == 0) SAVEDSCAN = e.SCAN;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace PC::HOST {
 
@@ -15,6 +16,7 @@ struct OPTIONS {
   std::string SNAPDIR = ".";
   std::string SOUNDLOG;
   std::string PRINTER = "LPT1.PRN";
+  std::vector<std::string> PRINTCOMMAND; // empty: the printer writes to PRINTER
   int SCALE = 0;
   bool FULLSCREEN = false;
 };
@@ -22,8 +24,13 @@ extern OPTIONS OPT;
 extern std::string TITLE;       // the program's short name, for the host's messages
 extern std::string WINDOWTITLE; // the name on its window
 
-// Parses the options into OPT; false (with MESSAGE set) on an unknown option or a bad value.
+// Parses the settings file and the options into OPT; false (with MESSAGE set) on an unknown
+// option or a bad value. --help and --version give true with MESSAGE "help" or "version".
 bool PARSEOPTIONS(int argc, char **argv, std::string &message);
+extern const char *const USAGE[]; // the options, one a line
+const char *VERSION();
+// Ends a print job that has been idle for a while (each poll and wait asks), or at once (at exit).
+void PRINTERTICK(bool end = false);
 
 struct BACKEND {
   void (*POLL)();        // the program polls the keyboard or the mouse: deliver input
@@ -79,5 +86,7 @@ const uint32_t *FRAMEPALETTE();
 bool FRAMECHANGED();
 // Writes DIR/NAME.pgm and DIR/NAME.png; false (errno set) when either cannot be written.
 bool WRITESNAPSHOT(const std::string &dir, const std::string &name);
+// Writes the frame at 4:3, 640 x 480, as the PNG PATH.
+bool WRITESCREENSHOT(const std::string &path);
 
 } // namespace PC::HOST

@@ -23,10 +23,20 @@ void START(int argc, char **argv, const char *title, const char *window) {
   if (!HOST::PARSEOPTIONS(argc, argv, message)) {
     std::fprintf(stderr,
                  "usage: %s [--display=ega|cga] [--mouse=yes|no] [--headless] [--script=FILE] "
-                 "[--snap-dir=DIR] [--sound-log=FILE] [--printer=PATH] [--scale=N] "
-                 "[--fullscreen] (%s)\n",
+                 "[--snap-dir=DIR] [--sound-log=FILE] [--printer=PATH] [--print-command=CMD] "
+                 "[--scale=N] [--fullscreen] (%s)\n",
                  argc > 0 ? argv[0] : title, message.c_str());
     std::exit(64);
+  }
+  if (message == "help") {
+    std::printf("%s (%s), Quillabee %s. Options:\n", HOST::WINDOWTITLE.c_str(), title,
+                HOST::VERSION());
+    for (int i = 0; HOST::USAGE[i]; i++) std::printf("  %s\n", HOST::USAGE[i]);
+    std::exit(0);
+  }
+  if (message == "version") {
+    std::printf("%s (Quillabee) %s\n", title, HOST::VERSION());
+    std::exit(0);
   }
   SETVIDEOMODE(VMODE_TEXT);
   if (HOST::OPT.HEADLESS)
@@ -41,6 +51,7 @@ void HOSTWARNING(const char *text) {
 
 void HALT(int code) {
   SETVIDEOMODE(VMODE_TEXT);
+  HOST::PRINTERTICK(true);
   if (HOST::ACTIVE) {
     NOSOUND();
     HOST::ACTIVE->FINISH();

@@ -10,7 +10,9 @@ namespace PC::HOST {
 
 // Snapshots are many and small: the frame's 16 colours as a 4-bit palette, with the fastest
 // compression, cost a third of a full-colour picture at the default level, and the same to look at.
-static bool WRITEPNG(const std::string &path, const uint8_t *idx, const uint32_t *pal) {
+// A W x H picture of the frame, each pixel the frame pixel under it (nearest neighbour).
+static bool WRITEPNG(const std::string &path, const uint8_t *idx, const uint32_t *pal, int W = 320,
+                     int H = 200) {
   FILE *f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -24,8 +26,8 @@ static bool WRITEPNG(const std::string &path, const uint8_t *idx, const uint32_t
   png_init_io(png, f);
   png_set_compression_level(png, 1);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_IHDR(png, info, 320, 200, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, png_uint_32(W), png_uint_32(H), 4, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // The palette has as many colours as the mode (4 in CGA mode): as many as the frame uses.
   int used = 1;
   for (int i = 0; i < 64000; i++) used = std::max(used, (idx[i] & 15) + 1);
@@ -34,11 +36,12 @@ static bool WRITEPNG(const std::string &path, const uint8_t *idx, const uint32_t
     colours[i] = {uint8_t(pal[i] >> 16), uint8_t(pal[i] >> 8), uint8_t(pal[i])};
   png_set_PLTE(png, info, colours, used);
   png_write_info(png, info);
-  uint8_t row[160];
-  for (int y = 0; y < 200; y++) {
-    for (int x = 0; x < 160; x++)
-      row[x] = uint8_t((idx[y * 320 + 2 * x] & 15) << 4 | (idx[y * 320 + 2 * x + 1] & 15));
-    png_write_row(png, row);
+  std::vector<uint8_t> row(size_t(W + 1) / 2);
+  for (int y = 0; y < H; y++) {
+    const uint8_t *src = idx + (y * 200 / H) * 320;
+    for (int x = 0; x < W; x += 2)
+      row[size_t(x / 2)] = uint8_t((src[x * 320 / W] & 15) << 4 | (src[(x + 1) * 320 / W] & 15));
+    png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -56,6 +59,13 @@ bool WRITESNAPSHOT(const std::string &dir, const std::string &name) {
   bool ok = std::fwrite(idx.data(), 1, idx.size(), f) == idx.size();
   if (std::fclose(f) != 0 || !ok) return false;
   return WRITEPNG(base + ".png", idx.data(), FRAMEPALETTE());
+}
+
+bool WRITESCREENSHOT(const std::string &path) {
+  std::vector<uint8_t> idx(64000);
+  FRAMEINDICES(idx.data());
+  // At 4:3, as the pupil sees the frame.
+  return WRITEPNG(path, idx.data(), FRAMEPALETTE(), 640, 480);
 }
 
 } // namespace PC::HOST

@@ -13,6 +13,7 @@ int CURRENTHZ = 0;
 }
 
 void DELAY(int ms) {
+  HOST::PRINTERTICK();
   HOST::ACTIVE->WAIT(ms < 0 ? 0 : ms);
 }
 

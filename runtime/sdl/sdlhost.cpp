@@ -17,8 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -29,7 +31,6 @@ namespace {
 SDL_Window *WINDOW = nullptr;
 int XFD = -1; // the X11 display connection, when the window is on X11
 bool FORCEPRESENT = true;
-int SNAPCOUNT = 0;
 
 // The speaker: the audio device is opened at the first tone and closed again after a while of
 // silence, so a silent program has no audio thread waking it.
@@ -275,11 +276,18 @@ void POINTER(int wx, int wy) {
   MOUSEYPOS = y;
 }
 
-// F12 saves the frame as the pupil sees it, beside the program (or in --snap-dir).
+// F12 saves the frame as the pupil sees it, at 4:3, in the pictures folder (the disk folder when
+// there is none), named after the program and the time.
 void SAVESCREENSHOT() {
-  char name[64];
-  std::snprintf(name, sizeof name, "%s-%03d", TITLE.c_str(), ++SNAPCOUNT);
-  WRITESNAPSHOT(OPT.SNAPDIR, name);
+  std::string dir = ".";
+  if (const char *p = std::getenv("XDG_PICTURES_DIR"); p && *p) dir = p;
+  char stamp[32];
+  std::time_t now = std::time(nullptr);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  std::string base = dir + "/" + TITLE + "-" + stamp, path = base + ".png";
+  for (int n = 2; access(path.c_str(), F_OK) == 0; n++)
+    path = base + "-" + std::to_string(n) + ".png";
+  if (!WRITESCREENSHOT(path)) HOSTWARNING(("cannot write the screenshot " + path).c_str());
 }
 
 // Handles one event; true when it delivered input to the program.

@@ -1,6 +1,7 @@
 #include "xsession.h"
 
 #include "harness.h"
+#include "tools/pngread.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -121,6 +122,7 @@ WINDOW LAUNCH(const std::string &program, const std::string &title,
     std::freopen((w.DIR + "/stderr.txt").c_str(), "w", stderr);
     std::freopen((w.DIR + "/stdout.txt").c_str(), "w", stdout);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_PICTURES_DIR", w.DIR.c_str(), 1);
     std::vector<std::string> args = {
         program.find('/') == std::string::npos ? "./" + program : program, "--snap-dir=" + w.DIR};
     for (auto &o : options) args.push_back(o);
@@ -204,30 +206,54 @@ void PAUSE(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// The screenshots so far, each a NAME-NNN.pgm beside the program.
+// The screenshots so far, the PNGs F12 saves beside the program.
 static std::vector<std::string> SHOTSIN(const std::string &dir) {
   std::vector<std::string> shots;
   for (auto &e : fs::directory_iterator(dir)) {
     std::string f = e.path().filename().string();
-    if (f.size() > 8 && f.compare(f.size() - 4, 4, ".pgm") == 0 && f[f.size() - 8] == '-')
-      shots.push_back(e.path().string());
+    if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) shots.push_back(e.path().string());
   }
   std::sort(shots.begin(), shots.end());
   return shots;
 }
 
+static const uint32_t EGARGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// The frame's colour numbers from a 640 x 480 screenshot of an EGA screen; empty when it is not
+// one.
+static std::vector<uint8_t> FRAMEOF(const std::string &png) {
+  PNGREAD::IMAGE img;
+  std::string err;
+  if (!PNGREAD::READPNG(png, img, err) || img.W != 640 || img.H != 480) return {};
+  std::vector<uint8_t> frame(64000);
+  for (int fy = 0; fy < 200; fy++)
+    for (int fx = 0; fx < 320; fx++) {
+      // The first screenshot row and column that show the frame pixel.
+      int y = (fy * 480 + 199) / 200, x = 2 * fx;
+      const uint8_t *p = &img.RGB[(size_t(y) * 640 + size_t(x)) * 3];
+      uint32_t rgb = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+      int c = 0;
+      while (c < 16 && EGARGB[c] != rgb) c++;
+      if (c == 16) return {};
+      frame[size_t(fy) * 320 + size_t(fx)] = uint8_t(c);
+    }
+  return frame;
+}
+
 std::vector<uint8_t> FRAME(WINDOW &w) {
   // A key lost on a busy machine must not put every later screenshot out of step: the frame is
-  // the first screenshot that was not there before.
-  size_t before = SHOTSIN(w.DIR).size();
+  // a screenshot that was not there before.
+  std::vector<std::string> before = SHOTSIN(w.DIR);
   for (int attempt = 0; attempt < 3; attempt++) {
     XDO("key --window " + w.ID + " F12");
     for (int i = 0; i < 20; i++) {
       PAUSE(50);
-      std::vector<std::string> shots = SHOTSIN(w.DIR);
-      if (shots.size() > before) {
+      for (auto &shot : SHOTSIN(w.DIR)) {
+        if (std::find(before.begin(), before.end(), shot) != before.end()) continue;
         PAUSE(20); // written whole
-        std::vector<uint8_t> frame = HARNESS::READPGM(shots.back());
+        std::vector<uint8_t> frame = FRAMEOF(shot);
         if (!frame.empty()) return frame;
       }
     }
