@@ -199,4 +199,49 @@ TEST(KivPrint, EscapeWhilePrintingStopsAfterTheEntryAndItsFormFeed) {
   EXPECT_EQ(all.compare(0, got.size(), got), 0);
 }
 
+// A stand-in for the desktop's print command: each job it is given, as a file of its own.
+std::string STANDIN(const std::string &body) {
+  std::string dir = HARNESS::WORKFOLDER("printcommand");
+  std::ofstream(dir + "/print.sh") << "cd \"$(dirname \"$0\")\"\n" << body;
+  return dir;
+}
+std::string JOB(const std::string &dir, int n) {
+  return HARNESS::READFILE(dir + "/job" + std::to_string(n) + ".txt");
+}
+// Longer than a print job's two seconds without a write.
+const std::string JOBENDS = "wait 3000\nkey x\n";
+
+TEST(KivPrintCommand, EachPrintIsAJobOfTheCommand) {
+  std::string dir = STANDIN("n=$(ls | grep -c '^job')\ncat > job$n.txt\n");
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(3, "n") + JOBENDS + PRINTITEM(2, "n") +
+                      JOBENDS + OUT,
+                  {"--print-command=sh " + dir + "/print.sh"});
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_EQ(JOB(dir, 0), ENTRIESPRINT(PACIFIC, false));
+  EXPECT_EQ(JOB(dir, 1), LISTPRINT(PACIFIC, false));
+  EXPECT_EQ(p.PRINTED(), ""); // nothing went to the printer file
+}
+
+TEST(KivPrintCommand, ACommandThatCannotStartIsAPrinterOffLine) {
+  PLAYED p =
+      PLAY(TOMAIN + TOSEARCH + PRINTITEM(3, "n") + "snap message\nkey ESC\nsnap after\n" + OUT,
+           {"--print-command=/nonexistent/lp -d classroom"});
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
+  EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
+}
+
+TEST(KivPrintCommand, AJobTheCommandFailsIsSentAgainWholeWithTheNext) {
+  // The command fails the first job; the next print brings the printer message, and ENTER sends
+  // the failed job again ahead of the new one, so nothing printed is lost.
+  std::string dir = STANDIN("if [ ! -e failed ]; then touch failed; cat >/dev/null; exit 1; fi\n"
+                            "cat > job0.txt\n");
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + ITEM(3) + JOBENDS +
+                      PRINTITEM(1, "n") + ITEM(3) + "snap message\nkey ENTER\n" + JOBENDS + OUT,
+                  {"--print-command=sh " + dir + "/print.sh"});
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
+  EXPECT_EQ(JOB(dir, 0), ENTRYPRINT(47, false) + ENTRYPRINT(47, false));
+}
+
 } // namespace
