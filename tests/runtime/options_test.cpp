@@ -10,7 +10,8 @@
 
 namespace {
 
-// Runs the Guide headless on a fresh disk whose .config/quillabee/quillabee.conf holds CONF, to its title.
+// Runs the Guide headless on a fresh disk whose .config/quillabee/quillabee.conf holds CONF, to its
+// title.
 HARNESS::RUN GUIDEWITH(const std::string &conf, const std::vector<std::string> &extra,
                        std::string &dir) {
   dir = HARNESS::FRESHDISK("options");
