@@ -19,6 +19,22 @@ int main(int argc, char **argv) {
     std::printf("%d seeds\n", n);
     return 0;
   }
+  // FILE... runs the target over those inputs only: a crash that libFuzzer found, replayed.
+  if (argc >= 2 && argv[1][0] != '-') {
+    std::vector<std::vector<uint8_t>> inputs;
+    for (int i = 1; i < argc; i++) {
+      FILE *f = std::fopen(argv[i], "rb");
+      if (!f) return 1;
+      std::vector<uint8_t> v;
+      for (int c; (c = std::fgetc(f)) != EOF;) v.push_back(uint8_t(c));
+      std::fclose(f);
+      inputs.push_back(v);
+    }
+    LLVMFuzzerInitialize(&argc, &argv);
+    for (auto &v : inputs) LLVMFuzzerTestOneInput(v.empty() ? nullptr : v.data(), v.size());
+    std::printf("%zu inputs\n", inputs.size());
+    return 0;
+  }
   LLVMFuzzerInitialize(&argc, &argv);
   uint32_t seed = 0x5EED1234;
   auto next = [&] {
