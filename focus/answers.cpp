@@ -48,8 +48,10 @@ PC::STR40 READGUESS() {
 
 bool GUESSRIGHT(int P, std::string_view A) {
   if (A.empty()) return false;
+  // Blanks round the answer let a word written between blanks match a whole word of it.
+  PC::STR255 PADDED = PC::CONCAT(" ", A, " ");
   for (const char *W : WORDS[P])
-    if (W && PC::POS(W, A) > 0) return true;
+    if (W && PC::POS(W, PADDED) > 0) return true;
   return false;
 }
 

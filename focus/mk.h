@@ -42,8 +42,8 @@ constexpr int KRIGHT = PC::EXTENDEDKEY + PC::SCAN_RIGHT;
 constexpr char ESCGUESS = char(KESC);
 constexpr char ARROWGUESS = char(KRIGHT);
 
-// The puzzles: up to three answer words, a hint of two lines and a fact that names the country.
-constexpr int MAXWORDS = 3;
+// The puzzles: up to five answer words, a hint of two lines and a fact that names the country.
+constexpr int MAXWORDS = 5;
 extern const char *const WORDS[PUZZLES][MAXWORDS];
 extern const char *const HINT1[PUZZLES];
 extern const char *const HINT2[PUZZLES];

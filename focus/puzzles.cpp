@@ -3,23 +3,25 @@
 namespace MK {
 
 // An answer is right when it holds one of its puzzle's words. "GREAT BRITAN" is the word as it
-// always stood; the right spelling is accepted beside it.
+// always stood; the usual names of the country beside it are right too (BRITAIN, and so GREAT
+// BRITAIN; UNITED KINGDOM; UK; US). A word with a blank on each side counts only standing alone,
+// so that UK is not found in UKRAINE nor US in RUSSIA or AUSTRALIA.
 const char *const WORDS[PUZZLES][MAXWORDS] = {
-    {"JAPAN", nullptr, nullptr},
-    {"FRANCE", nullptr, nullptr},
-    {"ENGLAND", "GREAT BRITAN", "GREAT BRITAIN"},
-    {"USA", "UNITED STATES", "AMERICA"},
+    {"JAPAN"},
+    {"FRANCE"},
+    {"ENGLAND", "GREAT BRITAN", "BRITAIN", "UNITED KINGDOM", " UK "},
+    {"USA", "UNITED STATES", "AMERICA", " US "},
     {"USSR", "RUSSIA", "SOVIET"},
-    {"CHINA", nullptr, nullptr},
-    {"AUSTRALIA", nullptr, nullptr},
-    {"INDIA", nullptr, nullptr},
-    {"EGYPT", nullptr, nullptr},
-    {"NETHERLANDS", "HOLLAND", nullptr},
-    {"ITALY", nullptr, nullptr},
-    {"SPAIN", nullptr, nullptr},
-    {"COLOMBIA", nullptr, nullptr},
-    {"MEXICO", nullptr, nullptr},
-    {"PANAMA", nullptr, nullptr},
+    {"CHINA"},
+    {"AUSTRALIA"},
+    {"INDIA"},
+    {"EGYPT"},
+    {"NETHERLANDS", "HOLLAND"},
+    {"ITALY"},
+    {"SPAIN"},
+    {"COLOMBIA"},
+    {"MEXICO"},
+    {"PANAMA"},
 };
 
 // The first line follows "Hint:  " on a 40-column row, so it holds at most 33 characters.

@@ -134,7 +134,7 @@ TEST_F(Scoring, GuessRightLooksForTheWordsInTheAnswer) {
       {.puzzle = 2, .answer = "ENGLAND", .right = true},
       {.puzzle = 2, .answer = "GREAT BRITAN", .right = true},
       {.puzzle = 2, .answer = "GREAT BRITAIN", .right = true},
-      {.puzzle = 2, .answer = "BRITAIN", .right = false},
+      {.puzzle = 2, .answer = "BRITAIN", .right = true},
       {.puzzle = 3, .answer = "THE UNITED STATES", .right = true},
       {.puzzle = 4, .answer = "SOVIET UNION", .right = true},
       {.puzzle = 9, .answer = "THE NETHERLANDS", .right = true},
@@ -143,6 +143,41 @@ TEST_F(Scoring, GuessRightLooksForTheWordsInTheAnswer) {
       {.puzzle = 6, .answer = "AUSTRIA", .right = false},
   };
   for (auto &c : cases) EXPECT_EQ(MK::GUESSRIGHT(c.puzzle, c.answer), c.right) << c.answer;
+}
+
+// The names a pupil calls each puzzle's country by: each is right for its own puzzle and wrong
+// for all fourteen others, and the near names listed are wrong.
+TEST_F(Scoring, EveryCountryIsKnownByItsUsualNames) {
+  struct COUNTRY {
+    std::vector<const char *> RIGHT, WRONG;
+  };
+  const COUNTRY countries[MK::PUZZLES] = {
+      {.RIGHT = {"JAPAN", "JAPANESE"}, .WRONG = {"NIPPON"}},
+      {.RIGHT = {"FRANCE", "PARIS FRANCE"}, .WRONG = {"PARIS"}},
+      {.RIGHT = {"ENGLAND", "GREAT BRITAIN", "GREAT BRITAN", "BRITAIN", "UNITED KINGDOM", "UK",
+                 "THE UK", "UK ENGLAND"},
+       .WRONG = {"UKRAINE", "SCOTLAND", "IRELAND", "LONDON", "KINGDOM"}},
+      {.RIGHT = {"USA", "US", "THE US", "UNITED STATES", "THE UNITED STATES OF AMERICA", "AMERICA"},
+       .WRONG = {"BUS", "STATES", "UNITED"}},
+      {.RIGHT = {"USSR", "RUSSIA", "SOVIET UNION", "THE SOVIET UNION"}, .WRONG = {"MOSCOW"}},
+      {.RIGHT = {"CHINA", "PEOPLE'S REPUBLIC OF CHINA"}, .WRONG = {"TAIWAN"}},
+      {.RIGHT = {"AUSTRALIA"}, .WRONG = {"AUSTRIA", "SYDNEY"}},
+      {.RIGHT = {"INDIA"}, .WRONG = {"AGRA", "INDONESIA"}},
+      {.RIGHT = {"EGYPT"}, .WRONG = {"CAIRO"}},
+      {.RIGHT = {"NETHERLANDS", "THE NETHERLANDS", "HOLLAND"}, .WRONG = {"DENMARK"}},
+      {.RIGHT = {"ITALY"}, .WRONG = {"PISA"}},
+      {.RIGHT = {"SPAIN"}, .WRONG = {"BARCELONA", "PORTUGAL"}},
+      {.RIGHT = {"COLOMBIA"}, .WRONG = {"BOLIVIA"}},
+      {.RIGHT = {"MEXICO", "NEW MEXICO"}, .WRONG = {"GUATEMALA"}},
+      {.RIGHT = {"PANAMA", "PANAMA CANAL"}, .WRONG = {"CANAL", "COSTA RICA"}},
+  };
+  for (int p = 0; p < MK::PUZZLES; p++) {
+    for (const char *name : countries[p].RIGHT)
+      for (int q = 0; q < MK::PUZZLES; q++)
+        EXPECT_EQ(MK::GUESSRIGHT(q, name), q == p) << name << " for puzzle " << q + 1;
+    for (const char *name : countries[p].WRONG)
+      EXPECT_FALSE(MK::GUESSRIGHT(p, name)) << name << " for puzzle " << p + 1;
+  }
 }
 
 TEST_F(Scoring, TheScreensOfOnePuzzle) {
