@@ -176,13 +176,7 @@ TEST(AdventureGame, TheTrapDropsTheManBackToTheTopFloor) {
   EXPECT_EQ(g.ROW("clocks", 92, 38, 15), "CLOCKS AND WATCHES. Hundreds of clocks");
 }
 
-// Whether TEXT stands somewhere on the snapshot in colour FG.
-bool SHOWS(const std::vector<uint8_t> &snap, const std::string &text, int fg) {
-  for (int y = 0; y + 8 <= 200; y++)
-    for (int x = 0; x + 8 * int(text.size()) <= 320; x += 8)
-      if (READTEXT(snap, x, y, int(text.size()), fg) == text) return true;
-  return false;
-}
+using TESTSCREEN::SHOWS;
 
 // A room's picture is read only from a disk fit to read: a write-protected one gets the system
 // message until the pupil mends it.

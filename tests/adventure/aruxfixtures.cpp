@@ -1,5 +1,6 @@
 #include "aruxfixtures.h"
 
+#include "tests/support/testpictures.h"
 #include "tools/pakencode.h"
 
 #include <cstdint>
@@ -23,23 +24,15 @@ void SAVE(const std::string &path, const std::vector<uint8_t> &bytes, bool alway
   f.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-void SETPIXEL(std::vector<uint8_t> &planes, int x, int y, int c) {
-  for (int k = 0; k < 4; k++) {
-    uint8_t &b = planes[size_t(k) * 8000 + size_t(y) * 40 + size_t(x / 8)];
-    uint8_t bit = uint8_t(0x80 >> (x % 8));
-    b = (c >> k & 1) ? uint8_t(b | bit) : uint8_t(b & ~bit);
-  }
-}
-
 std::vector<uint8_t> PICTURE(int n) {
-  std::vector<uint8_t> planes(32000, 0);
-  for (int x = 0; x < 320; x++) {
-    for (int y = 10; y < 82; y++) SETPIXEL(planes, x, y, 8);
-    SETPIXEL(planes, x, 82, 7);
+  TESTPICTURES::PLANES p;
+  for (int x = 0; x < PC::SCREENWIDTH; x++) {
+    for (int y = 10; y < 82; y++) p.SET(x, y, 8);
+    p.SET(x, 82, 7);
   }
   for (int x = 0; x < 8 * n; x++)
-    for (int y = 0; y < 4; y++) SETPIXEL(planes, x, y, 14);
-  return PAKENCODE::ENCODEPICTURE(planes);
+    for (int y = 0; y < 4; y++) p.SET(x, y, 14);
+  return PAKENCODE::ENCODEPICTURE(std::vector<uint8_t>(std::begin(p.BYTES), std::end(p.BYTES)));
 }
 
 // An icon of W bytes by H rows: a black frame round a white inside, COLS pixels wide.

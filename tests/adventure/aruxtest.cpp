@@ -4,15 +4,12 @@
 #include "harness.h"
 #include "suite/qbunit.h"
 
-#include <fstream>
 #include <unistd.h>
 
 namespace ARUXTEST {
 
 EVENTS TYPE(const std::string &text) {
-  EVENTS e;
-  for (char c : text) e = e + KEYS(c);
-  return e + KEYS(HK_ENTER);
+  return FEEDHOST::TYPE(text) + KEYS(HK_ENTER);
 }
 
 std::string ROW(const IMAGE &screen, int y, int fg) {
@@ -26,18 +23,6 @@ std::vector<std::string> ROWS(const IMAGE &screen, int y, int skip, int fg, int 
   for (int i = 0; i < n && y + 8 <= 200; i++, y += skip) rows.push_back(ROW(screen, y, fg));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
-}
-
-bool SHOWS(const IMAGE &screen, const std::string &text, int fg) {
-  for (int y = 0; y + 8 <= 200; y++)
-    for (int x = 0; x + 8 * int(text.size()) <= 320; x += 8)
-      if (TESTSCREEN::TEXTAT(screen, x, y, int(text.size()), fg) == text) return true;
-  return false;
-}
-
-void WRITETEXT(const std::string &name, const std::vector<std::string> &lines) {
-  std::ofstream f(name, std::ios::binary);
-  for (auto &l : lines) f << l << "\r\n";
 }
 
 void PLACE(int gy, int gx, int x, int md) {

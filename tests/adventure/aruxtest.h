@@ -5,6 +5,7 @@
 
 #include "adventure/arux.h"
 #include "feed.h"
+#include "harness.h"
 #include "runtime/host.h"
 #include "testscreen.h"
 
@@ -34,10 +35,12 @@ EVENTS TYPE(const std::string &text);
 std::string ROW(const IMAGE &screen, int y, int fg = 15);
 // Rows from y on, SKIP apart, while they hold text (at most N).
 std::vector<std::string> ROWS(const IMAGE &screen, int y, int skip, int fg, int n = 22);
-// Whether some row of the screen, read in FG, holds TEXT.
-bool SHOWS(const IMAGE &screen, const std::string &text, int fg = 15);
-// A text file in the work folder, its lines ended by CR LF.
-void WRITETEXT(const std::string &name, const std::vector<std::string> &lines);
+// Whether some row of the screen, read in FG, holds TEXT (white unless told).
+inline bool SHOWS(const IMAGE &screen, const std::string &text, int fg = 15) {
+  return TESTSCREEN::SHOWS(screen, text, fg);
+}
+// A text file in the work folder, its lines ended by CR LF (tests/support/harness.h).
+using HARNESS::WRITETEXT;
 // The man in room (GY, GX) at x, on the floor, facing MD.
 void PLACE(int gy, int gx, int x, int md = 0);
 

@@ -1,7 +1,7 @@
 // What showing a picture costs on the CGA display: UNPACK into BUFF and SHOWPAGE(255), against a
 // plain copy of the 16384 bytes the conversion writes.
 #include "graphics/minigrx.h"
-#include "testpictures.h"
+#include "tests/support/testpictures.h"
 
 #include <benchmark/benchmark.h>
 

@@ -27,9 +27,8 @@ void START() {
 }
 
 FEEDHOST::EVENTS SEARCHKEYS() {
-  FEEDHOST::EVENTS e;
-  for (char c : std::string("MARDI GRAS")) e = e + FEEDHOST::KEYS(c);
-  return e + FEEDHOST::KEYS(PC::HOST::HK_ENTER) + FEEDHOST::KEYS(PC::HOST::HK_ENTER);
+  return FEEDHOST::TYPE("MARDI GRAS") + FEEDHOST::KEYS(PC::HOST::HK_ENTER) +
+         FEEDHOST::KEYS(PC::HOST::HK_ENTER);
 }
 
 void BM_WordSearchAllEntries(benchmark::State &state) {

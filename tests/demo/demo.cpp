@@ -5,7 +5,7 @@
 #include "graphics/minigrx.h"
 #include "runtime/bioskeys.h"
 #include "runtime/process.h"
-#include "testpictures.h"
+#include "tests/support/testpictures.h"
 
 #include <string>
 #include <vector>

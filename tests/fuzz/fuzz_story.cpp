@@ -25,9 +25,7 @@ using FEEDHOST::KEYS;
 using FEEDHOST::operator+;
 
 EVENTS TYPE(const std::string &t) {
-  EVENTS e;
-  for (char c : t) e = e + KEYS(c);
-  return e + KEYS(PC::HOST::HK_ENTER);
+  return FEEDHOST::TYPE(t) + KEYS(PC::HOST::HK_ENTER);
 }
 
 // Keys for the name question, the prompts of every kind and the database question.

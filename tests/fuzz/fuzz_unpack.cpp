@@ -3,7 +3,7 @@
 #include "fuzzing.h"
 
 #include "graphics/minigrx.h"
-#include "testpictures.h"
+#include "tests/support/testpictures.h"
 
 #include <cstring>
 #include <memory>

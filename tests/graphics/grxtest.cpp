@@ -29,11 +29,4 @@ std::string SCRATCHDRIVE() {
   return DRIVE;
 }
 
-void WRITEFILE(const std::string &file, const std::vector<uint8_t> &bytes) {
-  FILE *f = std::fopen(file.c_str(), "wb");
-  if (!f) std::abort();
-  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
 } // namespace GRXTEST

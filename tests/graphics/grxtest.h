@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/minigrx.h"
+#include "harness.h"
 #include "testpictures.h"
 #include "testscreen.h"
 
@@ -17,8 +18,8 @@ namespace GRXTEST {
 // Makes an empty scratch directory (the same one for the whole test program, removed at its end)
 // the current drive; returns its path.
 std::string SCRATCHDRIVE();
-// Writes BYTES as FILE in the current directory.
-void WRITEFILE(const std::string &file, const std::vector<uint8_t> &bytes);
+// Writes BYTES as FILE (tests/support/harness.h).
+using HARNESS::WRITEFILE;
 
 // The mode the test runs in.
 inline const char *MODENAME(const ::testing::TestParamInfo<int> &info) {

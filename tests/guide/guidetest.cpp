@@ -8,7 +8,6 @@
 #include "suite/qbunit.h"
 
 #include <cstring>
-#include <fstream>
 #include <unistd.h>
 
 namespace QBGTEST {
@@ -18,11 +17,6 @@ void MOUSEDRIVER(bool present) {
   PC::HOST::MOUSEBUTTONS = 0;
   MOUSE::START();
   QBG::USEMOUSE = present;
-}
-
-void WRITETEXT(const std::string &name, const std::vector<std::string> &lines) {
-  std::ofstream f(name, std::ios::binary);
-  for (auto &l : lines) f << l << "\r\n";
 }
 
 void REMOVEFILE(const std::string &name) {

@@ -4,6 +4,7 @@
 
 #include "feed.h"
 #include "guide/qbg.h"
+#include "harness.h"
 #include "runtime/host.h"
 #include "testscreen.h"
 
@@ -55,8 +56,8 @@ using TESTSCREEN::PIXEL;
 using TESTSCREEN::SCREEN;
 using TESTSCREEN::TEXTAT;
 
-// A text file of the Guide in the work folder, its lines ended by CR LF.
-void WRITETEXT(const std::string &name, const std::vector<std::string> &lines);
+// A text file in the work folder, its lines ended by CR LF (tests/support/harness.h).
+using HARNESS::WRITETEXT;
 void REMOVEFILE(const std::string &name);
 // The Hand as a small icon that fits its save rectangle: 16 x 14 pixels, a black outline round a
 // white body.

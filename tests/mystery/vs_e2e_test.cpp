@@ -18,6 +18,7 @@ namespace {
 using TESTSCREEN::CENTRED;
 using TESTSCREEN::IMAGE;
 using TESTSCREEN::PIXEL;
+using TESTSCREEN::ROWIS;
 using TESTSCREEN::TEXTAT;
 
 std::vector<std::string> DISKLINES(const std::string &name) {
@@ -150,11 +151,6 @@ std::string START(bool sound) {
 // Questions, verdicts and boxes are typed a character every 39 ms: a snapshot of them waits until
 // the typing is done.
 const std::string AFTERTYPING = "wait 4000\n";
-
-bool ROWIS(const IMAGE &s, int x, int y, const std::string &text, int fg) {
-  int cells = (320 - x) / 8;
-  return TEXTAT(s, x, y, cells, fg, 0) == text + std::string(size_t(cells) - text.size(), ' ');
-}
 
 bool BOXLINE(const IMAGE &s, int y, const std::string &text) {
   return TEXTAT(s, 8, y, 38, 10, 0) == text + std::string(38 - text.size(), ' ');

@@ -5,10 +5,10 @@
 #include "input/mouse.h"
 #include "runtime/video.h"
 #include "suite/qbunit.h"
+#include "testpictures.h"
 #include "tools/pakencode.h"
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -20,14 +20,11 @@ namespace {
 const std::string FIXTURES = std::string(QB_SOURCE_DIR) + "/tests/mystery/fixtures";
 
 void WRITEPICTURE(const std::string &name, int (*colour)(int, int)) {
-  std::vector<uint8_t> planes(32000);
-  for (int y = 0; y < 200; y++)
-    for (int x = 0; x < 320; x++)
-      for (int k = 0; k < 4; k++)
-        if (colour(x, y) >> k & 1) planes[size_t(k * 8000 + y * 40 + x / 8)] |= 0x80 >> (x % 8);
-  std::vector<uint8_t> pak = PAKENCODE::ENCODEPICTURE(planes);
-  std::ofstream(name, std::ios::binary)
-      .write(reinterpret_cast<const char *>(pak.data()), std::streamsize(pak.size()));
+  TESTPICTURES::PLANES p;
+  for (int y = 0; y < PC::SCREENHEIGHT; y++)
+    for (int x = 0; x < PC::SCREENWIDTH; x++) p.SET(x, y, colour(x, y));
+  HARNESS::WRITEFILE(
+      name, PAKENCODE::ENCODEPICTURE(std::vector<uint8_t>(std::begin(p.BYTES), std::end(p.BYTES))));
 }
 
 int TITLECOLOUR(int x, int y) {
@@ -40,27 +37,11 @@ int SCENECOLOUR(int x, int y) {
   return y > 160 ? 0 : 1 + (x / 20 + y / 40) % 15;
 }
 
-EVENTS TYPE(const std::string &text) {
-  EVENTS e;
-  for (char c : text) e = e + KEYS(c);
-  return e;
-}
-
 void MOUSEDRIVER(bool present) {
   PC::HOST::MOUSEPRESENT = present;
   PC::HOST::MOUSEBUTTONS = 0;
   MOUSE::START();
   ZPLIRKO::USEMOUSE = present;
-}
-
-bool ROWIS(const SCREENSHOT &s, int x, int y, const std::string &text, int fg, int bg) {
-  int cells = (320 - x) / 8;
-  return TEXTAT(s, x, y, cells, fg, bg) == text + std::string(size_t(cells) - text.size(), ' ');
-}
-
-void WRITETEXT(const std::string &name, const std::vector<std::string> &lines) {
-  std::ofstream f(name, std::ios::binary);
-  for (auto &l : lines) f << l << "\r\n";
 }
 
 void RESTORE(const std::string &name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed.h"
+#include "harness.h"
 #include "mystery/zplirko.h"
 #include "runtime/host.h"
 #include "testscreen.h"
@@ -46,18 +47,17 @@ using FEEDHOST::operator+;
 using SCREENSHOT = TESTSCREEN::IMAGE;
 using TESTSCREEN::CENTRED;
 using TESTSCREEN::PIXEL;
+using TESTSCREEN::ROWIS;
 using TESTSCREEN::SCREEN;
 using TESTSCREEN::TEXTAT;
 
 // Keys typed as text, one event a character.
-EVENTS TYPE(const std::string &text);
+using FEEDHOST::TYPE;
 // The mouse driver is there (and the pupil steers with it) or not.
 void MOUSEDRIVER(bool present);
-// Whether TEXT stands at (X, Y) in FG on BG, followed by blank cells to the end of the row.
-bool ROWIS(const SCREENSHOT &s, int x, int y, const std::string &text, int fg, int bg = 0);
 
-// A text file of the work folder, its lines ended by CR LF.
-void WRITETEXT(const std::string &name, const std::vector<std::string> &lines);
+// A text file in the work folder, its lines ended by CR LF (tests/support/harness.h).
+using HARNESS::WRITETEXT;
 // The fixture case's file NAME back in the work folder.
 void RESTORE(const std::string &name);
 // The picture the fixtures use for the scene: colour (x / 20 + y / 40) and 15 of 16 colours, one

@@ -5,22 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <unistd.h>
 
 namespace KIVTEST {
-
-EVENTS TYPE(const std::string &text) {
-  EVENTS e;
-  for (char c : text) e = e + KEYS(static_cast<unsigned char>(c));
-  return e;
-}
-
-void WRITETEXT(const std::string &name, const std::vector<std::string> &lines) {
-  std::ofstream f(name, std::ios::binary);
-  for (auto &l : lines) f << l << "\r\n";
-}
 
 std::vector<int> FOUND() {
   KIV::NUME();

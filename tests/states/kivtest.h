@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed.h"
+#include "harness.h"
 #include "runtime/host.h"
 #include "states/kivad.h"
 #include "testscreen.h"
@@ -31,7 +32,7 @@ using FEEDHOST::SNAPS;
 using FEEDHOST::operator+;
 
 // One key press for every character of TEXT.
-EVENTS TYPE(const std::string &text);
+using FEEDHOST::TYPE;
 
 // Screens are read with the tests' toolkit.
 using TESTSCREEN::CENTRED;
@@ -39,8 +40,8 @@ using TESTSCREEN::PIXEL;
 using TESTSCREEN::SCREEN;
 using TESTSCREEN::TEXTAT;
 
-// A text file in the work folder, its lines ended by CR LF.
-void WRITETEXT(const std::string &name, const std::vector<std::string> &lines);
+// A text file in the work folder, its lines ended by CR LF (tests/support/harness.h).
+using HARNESS::WRITETEXT;
 
 // The set of found entries (1-150) after NUME.
 std::vector<int> FOUND();

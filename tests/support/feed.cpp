@@ -50,6 +50,11 @@ EVENTS KEYS(int hostkey, int n) {
   e.COUNT = n;
   return {e};
 }
+EVENTS TYPE(const std::string &text) {
+  EVENTS e;
+  for (char c : text) e = e + KEYS(static_cast<unsigned char>(c));
+  return e;
+}
 EVENTS MOVE(int x, int y) {
   return {MAKE(C_MOUSE, x, y)};
 }

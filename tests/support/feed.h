@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace FEEDHOST {
@@ -23,6 +24,8 @@ struct EVENTS : std::vector<EVENT> {
 };
 // A key press (a printable character as itself, or PC::HOST::HK_...), N times.
 EVENTS KEYS(int hostkey, int n = 1);
+// A key press for every character of TEXT.
+EVENTS TYPE(const std::string &text);
 // The pointer to screen pixel (X, Y): the driver then reports (2X, Y).
 EVENTS MOVE(int x, int y);
 // Button state changes: 1 left, 2 right, 3 both.

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -86,6 +88,18 @@ std::string READFILE(const std::string &path) {
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
+}
+
+void WRITETEXT(const std::string &path, const std::vector<std::string> &lines) {
+  std::string text;
+  for (auto &l : lines) text += l + "\r\n";
+  WRITEFILE(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void WRITEFILE(const std::string &path, const std::vector<uint8_t> &bytes) {
+  std::ofstream f(path, std::ios::binary);
+  f.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+  if (!f) ADD_FAILURE() << "cannot write " << path;
 }
 
 RUN RUNIN(const std::string &dir, const std::string &program, const std::string &script,

@@ -94,6 +94,21 @@ std::string TEXTAT(int x, int y, int cells, int fg, int bg) {
   return TEXTAT(SCREEN(), x, y, cells, fg, bg);
 }
 
+bool ROWIS(const IMAGE &screen, int x, int y, const std::string &text, int fg, int bg) {
+  int cells = (PC::SCREENWIDTH - x) / 8;
+  if (int(text.size()) > cells) return false;
+  return TEXTAT(screen, x, y, cells, fg, bg) ==
+         text + std::string(size_t(cells) - text.size(), ' ');
+}
+
+bool SHOWS(const IMAGE &screen, const std::string &text, int fg) {
+  int n = int(text.size());
+  for (int y = 0; y + 8 <= PC::SCREENHEIGHT; y++)
+    for (int x = 0; x + 8 * n <= PC::SCREENWIDTH; x += 8)
+      if (TEXTAT(screen, x, y, n, fg) == text) return true;
+  return false;
+}
+
 ::testing::AssertionResult CENTRED(const IMAGE &screen, int y, const std::string &text, int fg,
                                    int bg, DISPLAY mode) {
   int n = int(text.size());

@@ -14,10 +14,12 @@
 //   READCELLS(screen, ..., font)    text of 8 x 8 cells read back with a font ('?' for no glyph)
 //   TEXTAT(screen, x, y, n, fg, bg) text of N cells read back with the disk's font
 //   TEXTAT(x, y, n, fg, bg)         the same, of display memory
-//   CENTERX(n, mode)                where CENTER puts a text of N characters
-//   CENTRED(screen, y, t, fg, ...)  whether T is drawn centred at row Y (says what is there if not)
-//   PICTURE, PATTERNPICTURE(mode)   a screen being built to compare with: bars, text, icons
-//   DIFFERENCE(got, want)           the first pixel where two screens differ, "" when they agree
+//   ROWIS(screen, x, y, t, fg, bg)  whether T stands at (x, y), blank cells after it to the row's
+//   end SHOWS(screen, t, fg)            whether T stands anywhere on the screen in FG CENTERX(n,
+//   mode)                where CENTER puts a text of N characters CENTRED(screen, y, t, fg, ...)
+//   whether T is drawn centred at row Y (says what is there if not) PICTURE, PATTERNPICTURE(mode)
+//   a screen being built to compare with: bars, text, icons DIFFERENCE(got, want)           the
+//   first pixel where two screens differ, "" when they agree
 #pragma once
 
 #include "runtime/video.h"
@@ -77,6 +79,11 @@ std::string READCELLS(const IMAGE &screen, int x, int y, int cells, int fg, int 
                       const std::vector<uint8_t> &font);
 std::string TEXTAT(const IMAGE &screen, int x, int y, int cells, int fg, int bg = ANYBG);
 std::string TEXTAT(int x, int y, int cells, int fg, int bg = ANYBG);
+// Whether TEXT stands at (X, Y) in FG on BG, followed by blank cells to the end of the row.
+bool ROWIS(const IMAGE &screen, int x, int y, const std::string &text, int fg, int bg = 0);
+// Whether TEXT stands somewhere on the screen in FG on any background, from any row and a cell
+// column.
+bool SHOWS(const IMAGE &screen, const std::string &text, int fg);
 
 // CENTER's x for a text of N characters, taken down to the mode's character cell.
 inline int CENTERX(int n, DISPLAY mode = EGA) {

@@ -1,6 +1,9 @@
-// Helpers of the graphics tests, the fuzz drivers, the benchmark and the demo: a packer for
-// pictures in the suite's packed format.
+// Pictures for the tests, the fuzz drivers, the benchmark and the demo: the four planes of a
+// 16-colour picture, and a packer of its own for the suite's packed format (the decoder's tests
+// do not lean on the build's encoder).
 #pragma once
+
+#include "runtime/video.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,15 +13,15 @@ namespace TESTPICTURES {
 
 // A 16-colour picture as four planes of 8000 bytes, planes one after the other.
 struct PLANES {
-  uint8_t BYTES[32000] = {};
+  uint8_t BYTES[4 * PC::EGAPLANEBYTES] = {};
   void SET(int x, int y, int c) {
-    int o = y * 40 + x / 8;
+    int o = y * PC::EGAROWBYTES + x / 8;
     uint8_t bit = uint8_t(0x80 >> (x % 8));
     for (int k = 0; k < 4; k++) {
       if (c >> k & 1)
-        BYTES[8000 * k + o] |= bit;
+        BYTES[PC::EGAPLANEBYTES * k + o] |= bit;
       else
-        BYTES[8000 * k + o] &= uint8_t(~bit);
+        BYTES[PC::EGAPLANEBYTES * k + o] &= uint8_t(~bit);
     }
   }
 };
