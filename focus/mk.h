@@ -4,6 +4,7 @@
 
 #include "runtime/bioskeys.h"
 #include "runtime/pstring.h"
+#include "runtime/video.h"
 
 #include <cstdint>
 #include <string_view>
@@ -21,7 +22,7 @@ constexpr int PICHEIGHT = 112;
 constexpr int PICROWBYTES = 19;
 // Display-memory sized: the unpacked CBF screen, the read buffer of "MKI.Pak", and the save of the
 // screen or of the bottom strip while a page or a question covers it.
-constexpr int SCREENSIZE = 16384;
+constexpr int SCREENSIZE = PC::CGAMEMBYTES;
 
 extern uint8_t PICSTORE[PICSTORESIZE];
 extern uint8_t SCREENBUFF[SCREENSIZE];

@@ -10,6 +10,8 @@
 // writes outside display memory or the buffers it is given.
 #pragma once
 
+#include "runtime/video.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -20,7 +22,7 @@ constexpr int DETECT = 0;
 constexpr int CGAMODE = 1;
 constexpr int EGAMODE = 2;
 // Screen image sizes.
-constexpr int CSIZE = 16384;
+constexpr int CSIZE = PC::CGAMEMBYTES;
 constexpr int ESIZE = 32768;
 
 struct GRXCONFIGREC {

@@ -45,11 +45,12 @@ static void CONVERTROWS(const uint8_t *TABLE, const uint8_t *PICTURE, int ROWS) 
   uint8_t PAIR[256];
   for (int C = 0; C < 256; C++) PAIR[C] = uint8_t((TABLE[C >> 4] & 3) << 2 | (TABLE[C & 15] & 3));
   for (int Y = 0; Y < ROWS; Y++) {
-    const uint8_t *P = PICTURE + 40 * Y;
+    const uint8_t *P = PICTURE + PC::EGAROWBYTES * Y;
     uint8_t *TO = PC::CGAMEM + PC::CGAROW(Y);
-    for (int B = 0; B < 40; B++) {
-      uint32_t C = SPREAD[P[B]] | SPREAD[P[8000 + B]] << 1 | SPREAD[P[16000 + B]] << 2 |
-                   SPREAD[P[24000 + B]] << 3;
+    for (int B = 0; B < PC::EGAROWBYTES; B++) {
+      constexpr int PL = PC::EGAPLANEBYTES;
+      uint32_t C = SPREAD[P[B]] | SPREAD[P[PL + B]] << 1 | SPREAD[P[2 * PL + B]] << 2 |
+                   SPREAD[P[3 * PL + B]] << 3;
       TO[2 * B] = uint8_t(PAIR[C >> 24] << 4 | PAIR[C >> 16 & 255]);
       TO[2 * B + 1] = uint8_t(PAIR[C >> 8 & 255] << 4 | PAIR[C & 255]);
     }
@@ -57,10 +58,10 @@ static void CONVERTROWS(const uint8_t *TABLE, const uint8_t *PICTURE, int ROWS) 
 }
 
 void EGA2CGA(const uint8_t *TABLE, const uint8_t *PICTURE) {
-  CONVERTROWS(TABLE, PICTURE, 200);
+  CONVERTROWS(TABLE, PICTURE, PC::SCREENHEIGHT);
 }
 void EGA2CGAH(const uint8_t *TABLE, const uint8_t *PICTURE) {
-  CONVERTROWS(TABLE, PICTURE, 100);
+  CONVERTROWS(TABLE, PICTURE, PC::SCREENHEIGHT / 2);
 }
 
 } // namespace MINIGRX

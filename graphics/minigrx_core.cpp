@@ -48,7 +48,8 @@ void SETCOLOR(int FC, int BC) {
 }
 
 void ECLS(int BC) {
-  for (int K = 0; K < 4; K++) std::memset(PC::EGAPLANES[K], (BC >> K & 1) ? 0xFF : 0x00, 8000);
+  for (int K = 0; K < 4; K++)
+    std::memset(PC::EGAPLANES[K], (BC >> K & 1) ? 0xFF : 0x00, PC::EGAPLANEBYTES);
 }
 
 // The unseen bytes at the end of each half get the colour too.
@@ -66,7 +67,8 @@ void CLS() {
 // In EGA mode there is one page only: P is not used.
 void HIDEPAGE(int P) {
   if (EGA) {
-    for (int K = 0; K < 4; K++) std::memcpy(BUFF + 8000 * K, PC::EGAPLANES[K], 8000);
+    for (int K = 0; K < 4; K++)
+      std::memcpy(BUFF + PC::EGAPLANEBYTES * K, PC::EGAPLANES[K], PC::EGAPLANEBYTES);
   } else {
     std::memcpy(BUFFPAGE(P), PC::CGAMEM, CSIZE);
   }
@@ -74,7 +76,8 @@ void HIDEPAGE(int P) {
 
 void SHOWPAGE(int P) {
   if (EGA) {
-    for (int K = 0; K < 4; K++) std::memcpy(PC::EGAPLANES[K], BUFF + 8000 * K, 8000);
+    for (int K = 0; K < 4; K++)
+      std::memcpy(PC::EGAPLANES[K], BUFF + PC::EGAPLANEBYTES * K, PC::EGAPLANEBYTES);
   } else if (P >= 255) {
     if (CONVH)
       CONVERTH();
@@ -110,7 +113,7 @@ void EFGET(int XL, int YT, int XR, int YB, uint8_t *BPTR) {
     for (int Y = YT; Y <= YB; Y++)
       for (int B = 0; B < W; B++) {
         int COL = XL / 8 + B;
-        *TO++ = COL < 40 ? PC::EGAPLANES[K][Y * 40 + COL] : 0;
+        *TO++ = COL < PC::EGAROWBYTES ? PC::EGAPLANES[K][Y * PC::EGAROWBYTES + COL] : 0;
       }
 }
 
@@ -122,7 +125,7 @@ void CFGET(int XL, int YT, int XR, int YB, uint8_t *BPTR) {
   for (int Y = YT; Y <= YB; Y++)
     for (int B = 0; B < W; B++) {
       int COL = XL / 4 + B;
-      *TO++ = COL < 80 ? PC::CGAMEM[PC::CGAROW(Y) + COL] : 0;
+      *TO++ = COL < PC::CGAROWBYTES ? PC::CGAMEM[PC::CGAROW(Y) + COL] : 0;
     }
 }
 
@@ -156,8 +159,8 @@ void EFPUT(int X, int Y, const uint8_t *BPTR, int LOGIC) {
       for (int B = 0; B < W; B++) {
         uint8_t V = *FROM++;
         int ROW = Y + R, COL = (X >> 3) + B;
-        if (ROW < 0 || ROW >= PC::SCREENHEIGHT || COL < 0 || COL >= 40) continue;
-        uint8_t &S = PC::EGAPLANES[K][ROW * 40 + COL];
+        if (ROW < 0 || ROW >= PC::SCREENHEIGHT || COL < 0 || COL >= PC::EGAROWBYTES) continue;
+        uint8_t &S = PC::EGAPLANES[K][ROW * PC::EGAROWBYTES + COL];
         S = COMBINE(S, V, LOGIC);
       }
 }
@@ -169,7 +172,7 @@ void CFPUT(int X, int Y, const uint8_t *BPTR, int LOGIC) {
     for (int B = 0; B < W; B++) {
       uint8_t V = *FROM++;
       int ROW = Y + R, COL = (X >> 2) + B;
-      if (ROW < 0 || ROW >= PC::SCREENHEIGHT || COL < 0 || COL >= 80) continue;
+      if (ROW < 0 || ROW >= PC::SCREENHEIGHT || COL < 0 || COL >= PC::CGAROWBYTES) continue;
       uint8_t &S = PC::CGAMEM[PC::CGAROW(ROW) + COL];
       S = COMBINE(S, V, LOGIC);
     }

@@ -54,13 +54,13 @@ void EPRINT(int X, int Y, int FC, int BC, std::string_view T, const uint8_t *FON
   int COL = X >> 3;
   for (char C : T) {
     const uint8_t *G = GLYPH(FONTPTR, C);
-    if (COL >= 0 && COL < 40)
+    if (COL >= 0 && COL < PC::EGAROWBYTES)
       for (int R = 0; R < 8; R++) {
         int ROW = Y + R;
         if (ROW < 0 || ROW >= PC::SCREENHEIGHT) continue;
         for (int K = 0; K < 4; K++) {
           uint8_t V = uint8_t(((FC >> K & 1) ? G[R] : 0) | ((BC >> K & 1) ? ~G[R] : 0));
-          PC::EGAPLANES[K][ROW * 40 + COL] = V;
+          PC::EGAPLANES[K][ROW * PC::EGAROWBYTES + COL] = V;
         }
       }
     COL++;
@@ -84,8 +84,9 @@ void CPRINT(int X, int Y, int FC, int BC, std::string_view T, const uint8_t *FON
     for (int R = 0; R < 8; R++) {
       int ROW = Y + R;
       if (ROW < 0 || ROW >= PC::SCREENHEIGHT) continue;
-      if (COL >= 0 && COL < 80) PC::CGAMEM[PC::CGAROW(ROW) + COL] = CGANIBBLE(G[R] >> 4, FC, BC);
-      if (COL + 1 >= 0 && COL + 1 < 80)
+      if (COL >= 0 && COL < PC::CGAROWBYTES)
+        PC::CGAMEM[PC::CGAROW(ROW) + COL] = CGANIBBLE(G[R] >> 4, FC, BC);
+      if (COL + 1 >= 0 && COL + 1 < PC::CGAROWBYTES)
         PC::CGAMEM[PC::CGAROW(ROW) + COL + 1] = CGANIBBLE(G[R] & 15, FC, BC);
     }
     COL += 2;

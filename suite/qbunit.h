@@ -66,8 +66,8 @@ template <int N> void LOADICON(std::string_view INAME, uint8_t (&ICONBUFF)[N]) {
 // chosen (1 to NS), or -1 after a key listed in ECODE.
 #ifdef QB_MODQBU
 // REDRAW false keeps the box and title on the screen and draws the items only. SE true makes the
-// ends of the list exits: Up on the first item gives KEY 201 (Page Up) and S = -1, Down on the
-// last KEY 209 (Page Down) and S = NS.
+// ends of the list exits: Up on the first item gives KEY KPGUP and S = -1, Down on the
+// last KEY KPGDN and S = NS.
 void MENU(int CX, int Y, int NS, std::string_view ECODE, char &KEY, int &S, bool REDRAW, bool SE);
 #else
 void MENU(int CX, int Y, int NS, std::string_view ECODE, char &KEY, int &S);

@@ -9,13 +9,15 @@
 // written by a code that starts before it and runs on to it.
 #pragma once
 
+#include "runtime/video.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace CBFENCODE {
 
-constexpr int SCREENBYTES = 16384;
+constexpr int SCREENBYTES = PC::CGAMEMBYTES;
 constexpr size_t CBFLIMIT = 16384; // the program reads no more of the file
 
 // The shortest code stream that expands into the 16384 bytes of IMAGE.

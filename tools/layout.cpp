@@ -8,7 +8,8 @@ std::vector<uint8_t> TOPLANES(const std::vector<uint8_t> &COLOURS) {
     for (int x = 0; x < SCREENW; x++) {
       int c = COLOURS[size_t(y) * SCREENW + x];
       for (int k = 0; k < 4; k++)
-        if (c & (1 << k)) planes[k * PLANEBYTES + y * 40 + x / 8] |= uint8_t(0x80 >> (x % 8));
+        if (c & (1 << k))
+          planes[k * PLANEBYTES + y * PC::EGAROWBYTES + x / 8] |= uint8_t(0x80 >> (x % 8));
     }
   return planes;
 }
@@ -18,7 +19,7 @@ std::vector<uint8_t> TOCGAIMAGE(const std::vector<uint8_t> &COLOURS) {
   for (int y = 0; y < SCREENH; y++)
     for (int x = 0; x < SCREENW; x++) {
       int c = COLOURS[size_t(y) * SCREENW + x] & 3;
-      image[(y % 2) * 8192 + (y / 2) * 80 + x / 4] |= uint8_t(c << (6 - 2 * (x % 4)));
+      image[PC::CGAROW(y) + x / 4] |= uint8_t(c << (6 - 2 * (x % 4)));
     }
   return image;
 }

@@ -3,15 +3,18 @@
 // pictures.
 #pragma once
 
+#include "runtime/video.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace LAYOUT {
 
-constexpr int SCREENW = 320, SCREENH = 200;
-constexpr int PLANEBYTES = 8000; // 200 rows of 40 bytes
-constexpr int CGABYTES = 16384;  // even rows in the first half, odd rows from byte 8192
+// The screen's layout is the display adapter's (runtime/video.h).
+constexpr int SCREENW = PC::SCREENWIDTH, SCREENH = PC::SCREENHEIGHT;
+constexpr int PLANEBYTES = PC::EGAPLANEBYTES; // 200 rows of 40 bytes
+constexpr int CGABYTES = PC::CGAMEMBYTES; // even rows in the first half, odd rows from byte 8192
 constexpr int FOCUSW = 152, FOCUSH = 112;
 constexpr int FOCUSROWBYTES = 19; // 152 pixels
 constexpr int FOCUSSTRIDE = 2150; // picture p starts at byte p * 2150 of the store

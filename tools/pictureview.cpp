@@ -13,7 +13,7 @@ std::vector<uint8_t> DECODEPICTURE(const std::vector<uint8_t> &PAK, int *BYTESUS
   for (int k = 0; k < 4; k++)
     for (int y = 0; y < LAYOUT::SCREENH; y++)
       for (int x = 0; x < LAYOUT::SCREENW; x++)
-        if (lines[size_t(k) * LAYOUT::PLANEBYTES + y * 40 + x / 8] & (0x80 >> (x % 8)))
+        if (lines[size_t(k) * LAYOUT::PLANEBYTES + y * PC::EGAROWBYTES + x / 8] & (0x80 >> (x % 8)))
           colours[size_t(y) * LAYOUT::SCREENW + x] |= uint8_t(1 << k);
   return colours;
 }

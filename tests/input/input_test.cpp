@@ -17,6 +17,8 @@ std::vector<std::string> PROBE(const std::string &script, std::vector<std::strin
 
 } // namespace
 
+// The codes are written as numbers here on purpose: they pin the names of input/keyboard.h to the
+// PC's own values.
 TEST(Keyboard, ExtendedKeysComeBackAsScanCodePlus128AndNumLockIsForcedOff) {
   auto out = PROBE(R"(
     key UP

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "runtime/bioskeys.h"
 #include "runtime/dosfile.h"
 #include "runtime/pstring.h"
 
@@ -21,11 +22,7 @@ struct PROBERUN {
 
 // Runs the probe with SCRIPT; its stdout is captured through a shell-less redirect by the harness.
 PROBERUN PROBE(const std::string &script, std::vector<std::string> extra = {}) {
-  static int n = 0;
-  std::string dir = std::string(QB_BINARY_DIR) + "/testruns/probe-" + std::to_string(getpid()) +
-                    "-" + std::to_string(n++);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  std::string dir = HARNESS::WORKFOLDER("probe");
   extra.push_back("--printer=" + dir + "/LPT1.PRN");
   HARNESS::RUN r = HARNESS::RUNEXE(PROBE_EXE, dir, script, extra);
   return {r.EXITCODE, HARNESS::READFILE(dir + "/stdout.txt"), r.STDERR, dir};
@@ -41,6 +38,8 @@ std::vector<std::string> LINES(const std::string &s, const std::string &word) {
 
 } // namespace
 
+// The codes are written as numbers here on purpose: they pin the names of runtime/bioskeys.h to
+// the PC's own values.
 TEST(Harness, KeysArriveAsTheBiosDeliversThem) {
   struct CASE {
     const char *SCRIPT;
@@ -74,7 +73,9 @@ TEST(Harness, NumLockIsOnAtStartAndTheProgramCanClearIt) {
     key n
     key q
   )");
-  EXPECT_EQ(LINES(r.OUT, "toggles"), (std::vector<std::string>{"toggles 32", "toggles 0"}));
+  EXPECT_EQ(
+      LINES(r.OUT, "toggles"),
+      (std::vector<std::string>{"toggles " + std::to_string(PC::TOGGLE_NUMLOCK), "toggles 0"}));
   EXPECT_EQ(LINES(r.OUT, "key ")[3], "key 80"); // keypad 2 as Down once Num Lock is off
 }
 
@@ -230,13 +231,18 @@ TEST(Harness, TypeaheadGoesStraightIntoTheBufferAndScriptedKeysWaitForIt) {
 }
 
 TEST(Harness, LeadingCommandsActBeforeTheProgramStarts) {
+  // What the probe sees as it starts: the IO code of creating a file, and Num Lock.
+  auto START = [](int io, int lock) {
+    return "start io " + std::to_string(io) + " lock " + std::to_string(lock);
+  };
+  const int NUMLOCK = PC::TOGGLE_NUMLOCK;
   struct {
-    const char *SCRIPT, *START;
-  } cases[] = {{"disk protect\nnumlock off\nkey q\n", "start io 150 lock 0"},
-               {"printer offline\ndisk eject\nkey q\n", "start io 152 lock 32"},
+    std::string SCRIPT, START;
+  } cases[] = {{"disk protect\nnumlock off\nkey q\n", START(PC::IO_WRITEPROTECTED, 0)},
+               {"printer offline\ndisk eject\nkey q\n", START(PC::IO_NOTREADY, NUMLOCK)},
                // After a snap or a wait they belong to the timeline.
-               {"snap first\ndisk protect\nkey q\n", "start io 0 lock 32"},
-               {"wait 10\nnumlock off\nkey q\n", "start io 0 lock 32"}};
+               {"snap first\ndisk protect\nkey q\n", START(0, NUMLOCK)},
+               {"wait 10\nnumlock off\nkey q\n", START(0, NUMLOCK)}};
   for (auto &c : cases) {
     PROBERUN r = PROBE(c.SCRIPT);
     EXPECT_EQ(LINES(r.OUT, "start"), (std::vector<std::string>{c.START})) << c.SCRIPT;

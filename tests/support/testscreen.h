@@ -5,6 +5,7 @@
 //   PIXEL(x, y)                     colour number of a pixel of display memory, in the current mode
 //   SETPIXEL(x, y, c)               sets one, in the current mode
 //   EGAPIXEL / CGAPIXEL(x, y)       the same read in one mode, whatever the current one
+//   CGAUNSEEN(offset)               whether a byte of the CGA image is in a bank's unseen end
 //   SCREEN()                        display memory as colour numbers, 320 x 200, row by row
 //   PIXEL(screen, x, y)             colour number of a pixel of a screen or a snapshot
 //   PATTERNCOLOUR(x, y, colours)    the busy pattern's colour in a mode of 16 or 4 colours
@@ -49,6 +50,10 @@ inline int EGAPIXEL(int x, int y) {
 }
 inline int CGAPIXEL(int x, int y) {
   return PC::CGAMEM[PC::CGAROW(y) + x / 4] >> (6 - 2 * (x % 4)) & 3;
+}
+// Whether byte OFFSET of the CGA image lies in the unseen end of a bank, after its 100 rows.
+inline bool CGAUNSEEN(int offset) {
+  return offset % PC::CGABANK >= PC::SCREENHEIGHT / 2 * PC::CGAROWBYTES;
 }
 inline int PIXEL(int x, int y) {
   return CURRENT() == EGA ? EGAPIXEL(x, y) : CGAPIXEL(x, y);

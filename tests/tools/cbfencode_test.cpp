@@ -1,6 +1,7 @@
 // The CBF encoder: every stream must rebuild all 16384 bytes, the last one included, whatever the
 // screen buffer held before, and the decoder must use the whole stream.
 #include "cbfdecode.h"
+#include "testscreen.h"
 #include "tools/cbfencode.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                          .MAXSIZE = ANY},
                     CASE{.NAME = "noise, screen gaps zero",
-                         .BYTE = [](int i) { return (i % 8192) >= 8000 ? 0x00 : NOISE[i]; },
+                         .BYTE = [](int i) { return TESTSCREEN::CGAUNSEEN(i) ? 0x00 : NOISE[i]; },
                          .MAXSIZE = CBFENCODE::CBFLIMIT},
                     CASE{.NAME = "noise everywhere",
                          .BYTE = [](int i) { return NOISE[i]; },

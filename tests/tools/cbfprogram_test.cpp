@@ -1,5 +1,6 @@
 // The encoder's CBF streams decoded by the focus puzzle's own UNPACKCBF.
 #include "focus/mk.h"
+#include "testscreen.h"
 #include "tools/cbfencode.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ TEST(CbfForTheProgram, UnpackcbfRebuildsTheEncodedScreens) {
        [](int i) { return i == N - 1 ? 0x77
                           : i % 2    ? 0x12
                                      : 0x34; }},
-      {"noise, screen gaps zero", [&](int i) { return (i % 8192) >= 8000 ? 0x00 : noise[i]; }},
+      {"noise, screen gaps zero",
+       [&](int i) { return TESTSCREEN::CGAUNSEEN(i) ? 0x00 : noise[i]; }},
   };
   for (auto &[name, byte] : images) {
     std::vector<uint8_t> img(N);
