@@ -14,6 +14,9 @@ function(qb_disk_rule DOSNAME)
   add_custom_command(OUTPUT ${out} COMMAND ${RULE_COMMAND} DEPENDS ${RULE_DEPENDS} VERBATIM)
   qb_disk_target_name(${DOSNAME} tgt)
   add_custom_target(${tgt} ALL DEPENDS ${out})
+  # The disk's data files, for the install rules (cmake/install.cmake): only these are installed,
+  # never what a run from the build tree left in the folder.
+  set_property(GLOBAL APPEND PROPERTY QB_DISK_FILES ${out})
   # Listed under the content folder it belongs to (content/guide for content/guide/texts), so that
   # a program can ask for all of its content.
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

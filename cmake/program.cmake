@@ -23,6 +23,7 @@ function(qb_program NAME)
   add_executable(${NAME} ${PROG_MAIN})
   target_link_libraries(${NAME} PRIVATE ${NAME}lib)
   qb_disk_program(${NAME} ${PROG_DISKNAME})
+  set_property(GLOBAL APPEND PROPERTY QB_PROGRAMS ${NAME})
 
   if(PROG_CONTENT)
     if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/content/${PROG_CONTENT})

@@ -49,4 +49,35 @@ code=0
 [ "$code" = 1 ] || fail "code $code after the Guide's run-time error"
 [ "$(cat "$work/disk/log")" = "qbg " ] || fail "a program started after a run-time error"
 grep -q "run-time error" "$work/err" || fail "run-time error not reported"
+# Installed, the programs stand in one folder and run in another, the pupil's disk, named by the
+# installed command; folder names with blanks and quotes are taken as they are.
+progs="$work/pro grams"
+pupil="$work/dis'k \$HOME"
+mkdir -p "$progs" "$pupil"
+for p in qbg kiv arux mk quillabee; do mv "$work/disk/$p" "$progs/"; done
+printf '3\n0\n' >"$pupil/queue"
+code=0
+(cd "$work/elsewhere" && QUILLABEE_PROGRAMS="$progs" QUILLABEE_DISK="$pupil" \
+  "$progs/quillabee" --mouse=no 2>"$work/err") || code=$?
+[ "$code" = 0 ] || fail "code $code with the two folders"
+[ "$(cat "$pupil/log")" = "qbg --mouse=no
+arux --mouse=no
+qbg --mouse=no" ] || fail "runs in the pupil's disk: $(cat "$pupil/log")"
+[ ! -e "$progs/log" ] || fail "a program ran in the programs' folder"
+
+# --help and --version are the launcher's own, and start nothing.
+cat >"$progs/qbg" <<'STUB'
+#!/bin/sh
+case $1 in
+--help) printf 'Quillabee Guide (QBG), Quillabee 9. Options:\n  --display=ega|cga  the display\n' ;;
+--version) echo "QBG (Quillabee) 9" ;;
+*) echo started >>log ;;
+esac
+STUB
+(cd "$pupil" && QUILLABEE_PROGRAMS="$progs" "$progs/quillabee" --display=cga --help >"$work/out") ||
+  fail "--help"
+[ "$(head -n 1 "$work/out")" = "Usage: quillabee [OPTION]..." ] || fail "--help: $(head -n 1 "$work/out")"
+[ "$(tail -n 1 "$work/out")" = "  --display=ega|cga  the display" ] || fail "--help lacks the options"
+[ "$("$progs/quillabee" --version)" = "quillabee (Quillabee) 9" ] || fail "--version"
+[ "$(grep -c started "$pupil/log")" = 0 ] || fail "--help started the Guide"
 echo "launcher ok"
