@@ -34,6 +34,7 @@ appstream)
 package)
   need dpkg-deb dpkg
   need dpkg-shlibdeps dpkg-dev
+  need file file # cpack finds the programs to give dpkg-shlibdeps with it
   rm -rf "$work/deb"
   (cd "$build" && cpack -G DEB -B "$work/deb") >"$work/out" 2>&1 || fail "cpack -G DEB"
   deb=$(ls "$work"/deb/quillabee_*.deb) || fail "no package"
