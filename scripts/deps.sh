@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, when they are missing and we may install.
-PKGS="cmake g++ make pkg-config clang-format libsdl2-dev libx11-dev libpng-dev librsvg2-bin googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox"
+# The package's checks (tests/install) need cpack's helpers and the desktop's and Debian's checkers.
+PKGS="cmake g++ make pkg-config clang-format libsdl2-dev libx11-dev libpng-dev librsvg2-bin googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox dpkg-dev file desktop-file-utils appstream lintian"
 missing=""
 for p in $PKGS; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
