@@ -79,11 +79,13 @@ extern int MOUSEXPOS, MOUSEYPOS, MOUSEBUTTONS;
 extern int DISKFAULT;
 extern bool PRINTEROFFLINE;
 
-// The frame as colour numbers (320 x 200) and the colours they stand for (0xRRGGBB).
-void FRAMEINDICES(uint8_t *out);
+// The frame as colour numbers (320 x 200) and the colours they stand for (0xRRGGBB); with Y0 and
+// Y1, only the rows from Y0 to Y1 of OUT are written.
+void FRAMEINDICES(uint8_t *out, int y0 = 0, int y1 = 199);
 const uint32_t *FRAMEPALETTE();
-// True when display memory changed since the last call.
-bool FRAMECHANGED();
+// True when display memory changed since the last call; Y0 and Y1 are then the first and last
+// row of the frame that changed (all of it after a change of mode or palette).
+bool FRAMECHANGED(int *y0 = nullptr, int *y1 = nullptr);
 // Writes DIR/NAME.pgm and DIR/NAME.png; false (errno set) when either cannot be written.
 bool WRITESNAPSHOT(const std::string &dir, const std::string &name);
 // Writes the frame at 4:3, 640 x 480, as the PNG PATH.

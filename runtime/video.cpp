@@ -76,9 +76,9 @@ static const uint32_t EGARGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA
 static const uint32_t CGARGB[2][4] = {{0x000000, 0x55FF55, 0xFF5555, 0xFFFF55},
                                       {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF}};
 
-void FRAMEINDICES(uint8_t *out) {
+void FRAMEINDICES(uint8_t *out, int y0, int y1) {
   if (MODE == VMODE_EGA) {
-    for (int y = 0; y < SCREENHEIGHT; y++)
+    for (int y = y0; y <= y1; y++)
       for (int xb = 0; xb < EGAROWBYTES; xb++) {
         int o = y * EGAROWBYTES + xb;
         uint8_t p0 = EGAPLANES[0][o], p1 = EGAPLANES[1][o], p2 = EGAPLANES[2][o],
@@ -91,7 +91,7 @@ void FRAMEINDICES(uint8_t *out) {
         }
       }
   } else if (MODE == VMODE_CGA) {
-    for (int y = 0; y < SCREENHEIGHT; y++) {
+    for (int y = y0; y <= y1; y++) {
       const uint8_t *row = CGAMEM + CGAROW(y);
       for (int x = 0; x < SCREENWIDTH; x++)
         out[y * SCREENWIDTH + x] = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
@@ -99,7 +99,7 @@ void FRAMEINDICES(uint8_t *out) {
   } else {
     // Text mode in a 320 x 200 frame: each 80 x 25 cell is 4 x 8 pixels, a character a mark in
     // its foreground colour.
-    for (int cy = 0; cy < 25; cy++)
+    for (int cy = y0 / 8; cy <= y1 / 8; cy++)
       for (int cx = 0; cx < 80; cx++) {
         uint8_t ch = TEXTMEM[2 * (cy * 80 + cx)], at = TEXTMEM[2 * (cy * 80 + cx) + 1];
         for (int r = 0; r < 8; r++)
@@ -115,10 +115,13 @@ const uint32_t *FRAMEPALETTE() {
   return MODE == VMODE_CGA ? CGARGB[CGAPAL] : EGARGB;
 }
 
-bool FRAMECHANGED() {
+// One compare of the whole memory answers the common case, nothing changed; only a change is
+// looked at row by row, so that a blinking cursor costs its own rows and not a frame.
+bool FRAMECHANGED(int *y0, int *y1) {
   static uint8_t lasttext[4000], lastega[4][8000], lastcga[16384];
   static int lastmode = -1, lastpal = -1;
-  bool changed = MODE != lastmode || CGAPAL != lastpal;
+  bool whole = MODE != lastmode || CGAPAL != lastpal;
+  bool changed = whole;
   if (MODE == VMODE_EGA)
     changed = changed || std::memcmp(lastega, EGAPLANES, sizeof lastega);
   else if (MODE == VMODE_CGA)
@@ -126,6 +129,23 @@ bool FRAMECHANGED() {
   else
     changed = changed || std::memcmp(lasttext, TEXTMEM, sizeof lasttext);
   if (!changed) return false;
+  auto rowchanged = [&](int y) {
+    if (MODE == VMODE_EGA) {
+      for (int p = 0; p < 4; p++)
+        if (std::memcmp(&lastega[p][y * EGAROWBYTES], &EGAPLANES[p][y * EGAROWBYTES], EGAROWBYTES))
+          return true;
+      return false;
+    }
+    if (MODE == VMODE_CGA) return std::memcmp(&lastcga[CGAROW(y)], &CGAMEM[CGAROW(y)], 80) != 0;
+    return std::memcmp(&lasttext[y / 8 * 160], &TEXTMEM[y / 8 * 160], 160) != 0;
+  };
+  int first = 0, last = SCREENHEIGHT - 1;
+  if (!whole) {
+    while (first < last && !rowchanged(first)) first++;
+    while (last > first && !rowchanged(last)) last--;
+  }
+  if (y0) *y0 = first;
+  if (y1) *y1 = last;
   lastmode = MODE;
   lastpal = CGAPAL;
   std::memcpy(lasttext, TEXTMEM, sizeof lasttext);

@@ -58,6 +58,7 @@ uint32_t PRESSEDAT[2] = {0, 0};
 // its polls (drawing, printing, checking for ESC between steps) is not slowed down by it.
 int IDLEPOLLS = 0;
 uint64_t LASTPOLLEND = 0;
+uint64_t LASTWAITEND = 0;
 uint32_t LASTLOOK = 0;
 constexpr int QUICKPOLLS = 32;
 // How long an empty poll blocks at most: nothing but input can change what a program sees that
@@ -165,33 +166,26 @@ SDL_Rect DRAWROWS(SDL_Surface *s, const VIEWRECT &v, const uint8_t *idx, const u
 }
 
 void PRESENT() {
-  static std::vector<uint8_t> idx(64000), shown(64000);
-  bool changed = FRAMECHANGED();
+  static std::vector<uint8_t> idx(64000);
+  int y0 = 0, y1 = 199;
+  bool changed = FRAMECHANGED(&y0, &y1);
   if (!changed && !FORCEPRESENT) return;
   SDL_Surface *s = SDL_GetWindowSurface(WINDOW);
   if (!s) return;
-  FRAMEINDICES(idx.data());
   VIEWRECT v = CURRENTVIEW(s);
   const uint32_t *pal = FRAMEPALETTE();
   if (FORCEPRESENT) {
+    FRAMEINDICES(idx.data());
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     DRAWROWS(s, v, idx.data(), pal, 0, 199);
     SDL_UpdateWindowSurface(WINDOW);
     FORCEPRESENT = false;
   } else {
     // Only the band of rows that changed: a blinking cursor costs a few rows, not a frame.
-    int y0 = 0, y1 = 199;
-    while (y0 < 200 && !std::memcmp(&idx[size_t(y0) * 320], &shown[size_t(y0) * 320], 320)) y0++;
-    if (y0 == 200) {
-      // The palette changed, or memory changed back: draw it all.
-      y0 = 0;
-    } else {
-      while (y1 > y0 && !std::memcmp(&idx[size_t(y1) * 320], &shown[size_t(y1) * 320], 320)) y1--;
-    }
+    FRAMEINDICES(idx.data(), y0, y1);
     SDL_Rect band = DRAWROWS(s, v, idx.data(), pal, y0, y1);
     if (band.h > 0) SDL_UpdateWindowSurfaceRects(WINDOW, &band, 1);
   }
-  shown = idx;
   // Presenting talks to the display; what arrived meanwhile sits in the client library's queue,
   // where a wait on the connection would not see it.
   if (XFD >= 0) SDL_PumpEvents();
@@ -435,6 +429,9 @@ void POLL() {
   if ((now - LASTPOLLEND) * 1000000 / SDL_GetPerformanceFrequency() > WORKGAPUS) IDLEPOLLS = 0;
   if (QUEUED()) {
     IDLEPOLLS = 0;
+  } else if ((now - LASTWAITEND) * 1000000 / SDL_GetPerformanceFrequency() <= WORKGAPUS) {
+    // A wait has just looked at the display and the window system: a program that polls
+    // between short waits (a pulsing cursor) need not do it twice.
   } else if (++IDLEPOLLS <= QUICKPOLLS) {
     if (SDL_GetTicks() - LASTLOOK >= LOOKMS) {
       LOOKNOW();
@@ -451,9 +448,10 @@ void POLL() {
 }
 
 void WAIT(int ms) {
-  uint32_t end = SDL_GetTicks() + uint32_t(ms);
+  uint32_t now = SDL_GetTicks(), end = now + uint32_t(ms);
   QUEUED();
-  PRESENT();
+  // Short waits in a row (a cursor that pulses every few waits) are looked at once a frame.
+  if (ms >= int(LOOKMS) || now - LASTLOOK >= LOOKMS) LOOKNOW();
   for (;;) {
     int left = int(end - SDL_GetTicks());
     if (left <= 0) break;
@@ -461,6 +459,7 @@ void WAIT(int ms) {
     if (FORCEPRESENT) PRESENT();
   }
   CLOSEIDLEAUDIO();
+  LASTWAITEND = SDL_GetPerformanceCounter();
 }
 
 void SOUND(int hz) {

@@ -62,4 +62,39 @@ if [ -x ./mk ]; then
   measure "$pid" "a typed guess (blinking cursor)"
   stop
 fi
+if [ -x ./kiv ]; then
+  echo "kiv"
+  TITLE="KIV" start kiv
+  key Return
+  measure "$pid" "the introduction"
+  key Return
+  measure "$pid" "the main menu"
+  key Return Down Down Return
+  measure "$pid" "a word search (blinking cursor)"
+  stop
+fi
+if [ -x ./arux ]; then
+  echo "arux"
+  TITLE="ARUX" start arux
+  key Return
+  measure "$pid" "the first question (blinking cursor)"
+  key n Return t o m Return y Return n Return Return Return Return Return
+  measure "$pid" "a room, waiting for a command"
+  stop
+fi
+if [ -x ./vs ]; then
+  echo "vs"
+  TITLE="VOSSICUM" start vs
+  key Return Return y
+  measure "$pid" "the introduction menu"
+  key Down Return s a m Return y
+  measure "$pid" "a story page"
+  key p
+  xdotool mousemove --window "$win" 300 200
+  measure "$pid" "the scene, the glass on the mouse"
+  key q
+  sleep 4
+  measure "$pid" "a question"
+  stop
+fi
 rm -rf "$work"
