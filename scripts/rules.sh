@@ -4,7 +4,8 @@
 #    time, threads or console;
 #  - no call of the libraries' file, process, time, environment or exit functions: the programs
 #    have the host PC for those (runtime/, HACKING.md);
-#  - no include of runtime/host.h, which is the backends' and the tests'.
+#  - no include of runtime/host.h or of a backend's header (runtime/headless/, runtime/sdl/), which
+#    are the backends' and the tests'.
 # With "format", also every C++ file of the tree as the repo's .clang-format would write it.
 # Lists what it finds and exits with 1 when anything is found.
 cd "$(dirname "$0")/.." || exit 2
@@ -14,8 +15,13 @@ SCOPE="graphics input suite guide states adventure focus mystery"
 EXCEPTIONS='
 '
 
-HEADERS='SDL|unistd\.h|sys/|fcntl\.h|dirent\.h|termios\.h|pthread\.h|signal\.h|csignal|windows\.h|dos\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|fstream|iostream|filesystem|thread|chrono|ctime|time\.h|runtime/host\.h'
-CALLS='fopen|freopen|fclose|fread|fwrite|fgets|fputs|fgetc|fputc|fprintf|fscanf|printf|puts|putchar|getchar|perror|rename|tmpfile|tmpnam|open|close|read|write|unlink|mkdir|rmdir|chdir|getcwd|stat|opendir|exit|_exit|_Exit|quick_exit|abort|atexit|at_quick_exit|system|popen|fork|vfork|execl|execlp|execle|execv|execvp|execve|wait|waitpid|kill|raise|signal|getpid|getenv|secure_getenv|setenv|unsetenv|putenv|time|clock|difftime|mktime|localtime|gmtime|strftime|sleep|usleep|nanosleep|gettimeofday|clock_gettime'
+HEADERS='SDL|unistd\.h|sys/|fcntl\.h|dirent\.h|termios\.h|pthread\.h|signal\.h|csignal|windows\.h|dos\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|fstream|iostream|filesystem|thread|chrono|ctime|time\.h|runtime/host\.h|runtime/headless/|runtime/sdl/'
+# Files, the console, processes and signals, the environment, the end of the program, the clock.
+CALLS='fopen|freopen|fclose|fread|fwrite|fgets|fputs|fgetc|fputc|fprintf|fscanf|fseek|ftell|rewind|fflush|printf|puts|putchar|getchar|perror|remove|rename|tmpfile|tmpnam|mkstemp|open|close|read|write|lseek|unlink|link|symlink|truncate|ftruncate|chmod|access|realpath|mkdir|rmdir|chdir|getcwd|stat|opendir|readdir'
+CALLS="$CALLS|system|popen|pclose|fork|vfork|execl|execlp|execle|execv|execvp|execve|execvpe|posix_spawn|wait|waitpid|kill|raise|signal|alarm|getpid"
+CALLS="$CALLS|getenv|secure_getenv|setenv|unsetenv|putenv"
+CALLS="$CALLS|exit|_exit|_Exit|quick_exit|abort|terminate|atexit|at_quick_exit"
+CALLS="$CALLS|time|clock|difftime|mktime|localtime|localtime_r|gmtime|gmtime_r|asctime|ctime|strftime|timespec_get|sleep|usleep|nanosleep|gettimeofday|clock_gettime"
 STDNAMES='ifstream|ofstream|fstream|filebuf|filesystem|thread|jthread|this_thread|chrono|cout|cerr|clog|cin|system_clock|steady_clock'
 
 found=0

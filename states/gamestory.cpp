@@ -80,9 +80,9 @@ double GETNEXT(std::string_view T) {
   int I = MATCHRULE(T);
   if (I < 0) return N;
   PC::STR80 R = QBUNIT::MTEXT[I];
-  int comma = PC::POS(",", R);
-  if (comma == 0) return 0;
-  return NODENUMBER(PC::COPY(R, comma + 1, 12));
+  int COMMA = PC::POS(",", R);
+  if (COMMA == 0) return 0;
+  return NODENUMBER(PC::COPY(R, COMMA + 1, 12));
 }
 
 void SHOWTEXT(double NODE, int START, int SKIP, int C, int DOCLS) {

@@ -1,0 +1,48 @@
+#!/bin/sh
+# The house rules' check (scripts/rules.sh) against planted files in a tree of its own: each kind of
+# forbidden line fails it and is named, and what only looks like one (a comment, a string, a
+# program's upper-case procedure, a member function) passes.
+# Usage: rules_test.sh <scripts/rules.sh> <work folder>
+set -u
+rules=$1
+work=$2
+failed=0
+rm -rf "$work"
+mkdir -p "$work/scripts" "$work/guide"
+cp "$rules" "$work/scripts/rules.sh"
+
+# check WANT LINE: guide/plant.cpp holding LINE passes (WANT "pass") or is named with WANT.
+check() {
+  printf '%s\n' "$2" >"$work/guide/plant.cpp"
+  out=$(sh "$work/scripts/rules.sh" 2>&1)
+  rc=$?
+  if [ "$1" = pass ]; then
+    [ $rc -eq 0 ] || { echo "should pass: $2"; echo "$out"; failed=1; }
+  else
+    [ $rc -eq 1 ] && echo "$out" | grep -q "guide/plant.cpp:1:.*$1" ||
+      { echo "should fail with \"$1\": $2"; echo "$out"; failed=1; }
+  fi
+}
+
+check "forbidden header" '#include "runtime/host.h"'
+check "forbidden header" '#include <fstream>'
+check "forbidden header" '#include <SDL2/SDL.h>'
+check "forbidden header" '#include <unistd.h>'
+check "forbidden header" '#include "runtime/headless/script.h"'
+check "forbidden call" 'void F() { std::exit(1); }'
+check "forbidden call" 'void F() { abort(); }'
+check "forbidden call" 'void F() { auto *f = fopen("A.TXT", "r"); }'
+check "forbidden call" 'void F() { remove("A.TXT"); }'
+check "forbidden call" 'bool F() { return getenv("HOME") != nullptr; }'
+check "forbidden call" 'long F() { return time(nullptr); }'
+check "forbidden call" 'void F() { system("ls"); }'
+check "forbidden library name" 'void F() { std::ifstream f; }'
+check "forbidden library name" 'auto F() { return std::chrono::steady_clock::now(); }'
+check pass '#include "runtime/dosfile.h"'
+check pass '// exit(1) and fopen() are the host'"'"'s: PC::HALT and PC::OPENTEXT'
+check pass 'const char *T = "time(";'
+check pass 'void EXIT(); void F() { EXIT(); PC::HALT(0); }'
+check pass 'void F(std::string &S) { S.insert(0, "x"); BUFF.write(1); }'
+
+rm -rf "$work"
+exit $failed
