@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,9 +15,8 @@ namespace {
 using BYTES = std::vector<uint8_t>;
 
 BYTES READDISK(const std::string &NAME) {
-  std::ifstream in(std::string(QB_DISK_DIR) + "/" + NAME, std::ios::binary);
-  EXPECT_TRUE(in.good()) << NAME << " is not on the disk";
-  return BYTES(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string file = DISKFILES::READFILE(std::string(QB_DISK_DIR) + "/" + NAME);
+  return BYTES(file.begin(), file.end());
 }
 
 std::string PAKNAME(int PICTURE) {

@@ -191,7 +191,7 @@ TEST(StartUp, FillsEveryIconBuffer) {
   size_t at = 0;
   ASSERT_EQ(r.OUT.size(), 1531u);
   for (auto &b : buffers) {
-    std::vector<uint8_t> file = FILEBYTES(std::string(QB_DISK_DIR) + "/" + b.FILE + ".Icn");
+    std::vector<uint8_t> file = READBYTES(std::string(QB_DISK_DIR) + "/" + b.FILE + ".Icn");
     std::vector<uint8_t> want(b.SIZE, 0);
     std::copy_n(file.begin(), std::min(file.size(), b.SIZE), want.begin());
     EXPECT_EQ(std::vector<uint8_t>(r.OUT.begin() + long(at), r.OUT.begin() + long(at + b.SIZE)),

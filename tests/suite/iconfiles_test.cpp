@@ -9,7 +9,7 @@ using namespace SUITETEST;
 namespace {
 
 std::vector<uint8_t> ICONFILE(const std::string &name) {
-  return FILEBYTES(std::string(QB_DISK_DIR) + "/" + name + ".Icn");
+  return READBYTES(std::string(QB_DISK_DIR) + "/" + name + ".Icn");
 }
 
 bool SET(const std::vector<uint8_t> &icon, int x, int y) {

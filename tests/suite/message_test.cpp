@@ -181,7 +181,7 @@ std::vector<uint8_t> BOXED(bool ega, const MESSAGECASE &m) {
     p.PRINT(160 - 4 * int(l.WORDS.size()), l.Y, l.WORDS, C(l.COLOUR), C(7));
   if (!m.PICTURE.FILE.empty())
     p.ICON(m.PICTURE.X, m.PICTURE.Y,
-           FILEBYTES(std::string(QB_DISK_DIR) + "/" + m.PICTURE.FILE + ".Icn"));
+           READBYTES(std::string(QB_DISK_DIR) + "/" + m.PICTURE.FILE + ".Icn"));
   return p.PIX;
 }
 

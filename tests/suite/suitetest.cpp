@@ -37,10 +37,7 @@ class REMOVEDRIVES : public ::testing::Environment {
 } // namespace
 
 std::string FRESHDRIVE() {
-  static int n = 0;
-  std::string dir = DRIVEPREFIX() + std::to_string(n++);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  std::string dir = HARNESS::WORKFOLDER("suite"); // named as DRIVEPREFIX says
   for (const char *f :
        {"Default.Fnt", "SmlDisk.Icn", "LgeDisk.Icn", "SmlSwap.Icn", "LgeSwap.Icn", "SmlWP.Icn",
         "Question.Icn", "Hand.Icn", "MaGlass.Icn", "HDU.Icn", "Check.Icn"})
@@ -73,14 +70,9 @@ CHILD RUN(const std::string &script, const std::function<std::string()> &body,
   int status = 0;
   waitpid(pid, &status, 0);
   c.CODE = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::vector<uint8_t> out = FILEBYTES(outpath);
+  std::vector<uint8_t> out = READBYTES(outpath);
   c.OUT.assign(out.begin(), out.end());
   return c;
-}
-
-std::vector<uint8_t> FILEBYTES(const std::string &path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 } // namespace SUITETEST

@@ -2,6 +2,7 @@
 // drive folder with the disk's font and system icons.
 #pragma once
 
+#include "harness.h"
 #include "testscreen.h"
 
 #include <cstdint>
@@ -27,8 +28,8 @@ std::string FRESHDRIVE();
 CHILD RUN(const std::string &script, const std::function<std::string()> &body,
           const std::vector<std::string> &extra = {});
 
-// The bytes of a file; empty when missing.
-std::vector<uint8_t> FILEBYTES(const std::string &path);
+// The bytes of a file; empty when missing (tests/support/harness.h).
+using HARNESS::READBYTES;
 // The screens, pattern and pictures of the toolkit (tests/support/testscreen.h).
 using TESTSCREEN::CGA;
 using TESTSCREEN::DIFFERENCE;

@@ -90,6 +90,11 @@ std::string READFILE(const std::string &path) {
   return ss.str();
 }
 
+std::vector<uint8_t> READBYTES(const std::string &path) {
+  std::string text = READFILE(path);
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
 void WRITETEXT(const std::string &path, const std::vector<std::string> &lines) {
   std::string text;
   for (auto &l : lines) text += l + "\r\n";

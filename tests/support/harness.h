@@ -40,6 +40,8 @@ RUN RUNPROGRAM(const std::string &program, const std::string &script,
 std::vector<uint8_t> READPGM(const std::string &path);
 // The text of a file; empty when missing.
 std::string READFILE(const std::string &path);
+// The bytes of a file; empty when missing.
+std::vector<uint8_t> READBYTES(const std::string &path);
 // PATH as a DOS text file: each of LINES ended by CR LF.
 void WRITETEXT(const std::string &path, const std::vector<std::string> &lines);
 // PATH holding BYTES.

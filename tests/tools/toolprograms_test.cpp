@@ -2,6 +2,7 @@
 // through the decoders; and a loud failure, with no output file, when the result cannot work.
 #include "cbfdecode.h"
 #include "graphics/pakrecords.h"
+#include "harness.h"
 #include "runtime/video.h"
 #include "tools/palette.h"
 #include "tools/pngwrite.h"
@@ -38,16 +39,12 @@ protected:
   // Runs the command line; its exit code, with stderr kept in ERRTEXT.
   int RUN(const std::string &CMD) {
     int st = std::system((CMD + " 2>" + AT("stderr.txt")).c_str());
-    std::ifstream in(AT("stderr.txt"));
-    ERRTEXT.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ERRTEXT = HARNESS::READFILE(AT("stderr.txt"));
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
   std::string ERRTEXT;
 
-  BYTES READ(const std::string &NAME) {
-    std::ifstream in(AT(NAME), std::ios::binary);
-    return BYTES(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  BYTES READ(const std::string &NAME) { return HARNESS::READBYTES(AT(NAME)); }
   void WRITETEXT(const std::string &NAME, const std::string &TEXT) {
     std::ofstream(AT(NAME), std::ios::binary) << TEXT;
   }
