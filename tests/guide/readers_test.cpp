@@ -4,6 +4,7 @@
 #include "guidetest.h"
 
 #include "graphics/minigrx.h"
+#include "runtime/dosfile.h"
 #include "suite/qbunit.h"
 
 #include <filesystem>
@@ -82,7 +83,8 @@ TEST_F(GuideReaders, DiskCheckShowsItsMessageUntilTheDiskIsMended) {
   struct CASE {
     int fault;
     const char *line;
-  } cases[] = {{150, "Please remove the write  "}, {152, "Please insert the Quillabee disk"}};
+  } cases[] = {{PC::IO_WRITEPROTECTED, "Please remove the write  "},
+               {PC::IO_NOTREADY, "Please insert the Quillabee disk"}};
   for (auto &c : cases) {
     MINIGRX::SETCOLOR(15, 0);
     MINIGRX::CLS();

@@ -311,9 +311,13 @@ TEST(Harness, DiskCommandsChangeWhatTheDiskCheckSees) {
     key c
     key q
   )");
+  auto CREATE = [](int io, int found) {
+    return "create " + std::to_string(io) + " find " + std::to_string(found);
+  };
   EXPECT_EQ(LINES(r.OUT, "create"),
-            (std::vector<std::string>{"create 0 find 1", "create 150 find 1", "create 152 find 0",
-                                      "create 152 find 0", "create 0 find 1"}));
+            (std::vector<std::string>{CREATE(0, 1), CREATE(PC::IO_WRITEPROTECTED, 1),
+                                      CREATE(PC::IO_NOTREADY, 0), CREATE(PC::IO_NOTREADY, 0),
+                                      CREATE(0, 1)}));
 }
 
 TEST(Harness, PrinterWritesAppendAndFailWhileOffline) {
