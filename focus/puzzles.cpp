@@ -48,7 +48,7 @@ const char *const HINT2[PUZZLES] = {
     "structures here in ancient times.",
     "shoes and windmills like this one.",
     "for over 800 years.",
-    "has been under way for 100 years.",
+    "has been under way for over 140 years.",
     "canyon wall in the Andes mountains.",
     "at Chichen Itza long ago.",
     "go between the Atlantic and Pacific.",
