@@ -9,8 +9,6 @@
 #include "suite/qbunit.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -57,10 +55,7 @@ TEST_F(GuideScreens, EnterEscWaitsForOneOfItsKeys) {
 }
 
 TEST_F(GuideScreens, TitleStaysTwoAndAHalfSecondsAndReadsNoKey) {
-  std::ifstream f("QBTitle.Pak", std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  std::string pak = ss.str();
+  std::string pak = HARNESS::READFILE("QBTitle.Pak");
   static uint8_t want[MINIGRX::UNPACKSIZE];
   MINIGRX::UNPACK(reinterpret_cast<const uint8_t *>(pak.data()), want, int(pak.size()));
   FEED({});
@@ -69,7 +64,8 @@ TEST_F(GuideScreens, TitleStaysTwoAndAHalfSecondsAndReadsNoKey) {
   QBG::SHOWTITLE();
   EXPECT_EQ(NOWMS() - before, 2500u);
   for (int k = 0; k < 4; k++)
-    EXPECT_EQ(0, std::memcmp(PC::EGAPLANES[k], want + 8000 * k, 8000)) << "plane " << k;
+    EXPECT_EQ(0, std::memcmp(PC::EGAPLANES[k], want + PC::EGAPLANEBYTES * k, PC::EGAPLANEBYTES))
+        << "plane " << k;
   EXPECT_FALSE(PC::HOST::KEYBUFFEREMPTY());
   EXPECT_TRUE(QBG::SAMENAME(QBG::CURGRAPHIC, "QBTITLE.PAK"));
 }

@@ -13,7 +13,8 @@
 
 static void FILLEGA(int c) {
   PC::SETVIDEOMODE(PC::VMODE_EGA);
-  for (int k = 0; k < 4; k++) std::memset(PC::EGAPLANES[k], (c >> k) & 1 ? 0xFF : 0, 8000);
+  for (int k = 0; k < 4; k++)
+    std::memset(PC::EGAPLANES[k], (c >> k) & 1 ? 0xFF : 0, PC::EGAPLANEBYTES);
 }
 
 int main(int argc, char **argv) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int N = 16384;
+constexpr int N = PC::CGAMEMBYTES;
 
 struct CASE {
   const char *NAME;

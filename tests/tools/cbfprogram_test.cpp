@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int N = 16384;
+constexpr int N = PC::CGAMEMBYTES;
 
 TEST(CbfForTheProgram, UnpackcbfRebuildsTheEncodedScreens) {
   std::mt19937 rng(21);

@@ -1,5 +1,6 @@
 // The line encoder of packed pictures, checked by decoding its output with the programs' decoder.
 #include "graphics/pakrecords.h"
+#include "runtime/video.h"
 #include "tools/pakencode.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ std::vector<uint8_t> DECODE(const std::vector<uint8_t> &S, int LINES, int *USED 
 }
 
 TEST(PakEncode, BluePictureIsTheWorkedExample) {
-  std::vector<uint8_t> planes(32000, 0);
-  std::memset(planes.data(), 0xFF, 8000);
+  std::vector<uint8_t> planes(4 * PC::EGAPLANEBYTES, 0);
+  std::memset(planes.data(), 0xFF, PC::EGAPLANEBYTES);
   std::vector<uint8_t> want(40, 0xFF);
   for (int n = 1; n <= 199; n++) want.insert(want.end(), {0x00, 0x80});
   want.insert(want.end(), {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
@@ -57,7 +58,7 @@ TEST(PakEncode, BluePictureIsTheWorkedExample) {
 
 TEST(PakEncode, PicturesDecodeExactlyAndUseEveryByte) {
   std::mt19937 rng(7);
-  std::vector<uint8_t> planes(32000);
+  std::vector<uint8_t> planes(4 * PC::EGAPLANEBYTES);
   // Stripes, repeated rows, rows with a few bytes changed and plain noise, as pictures hold.
   for (int n = 0; n < 800; n++) {
     uint8_t *line = planes.data() + n * L;
@@ -82,7 +83,7 @@ TEST(PakEncode, PicturesDecodeExactlyAndUseEveryByte) {
   int used = 0;
   std::vector<uint8_t> out = DECODE(pak, 801, &used);
   EXPECT_EQ(size_t(used), pak.size()) << "the decoder must need exactly the 800 records";
-  EXPECT_EQ(0, std::memcmp(out.data(), planes.data(), 32000));
+  EXPECT_EQ(0, std::memcmp(out.data(), planes.data(), planes.size()));
   EXPECT_EQ(0, std::memcmp(out.data() + 32000, out.data() + 31960, L)) << "line 800 copies 799";
   std::vector<RECORD> recs = RECORDS(pak, 801);
   ASSERT_EQ(recs.size(), 800u);

@@ -82,7 +82,8 @@ TEST_F(ToolPrograms, QbpakMapsToThePaletteAndPacks) {
     for (int x = 0; x < 320; x++) {
       int c = 0;
       for (int k = 0; k < 4; k++)
-        if (out[k * 8000 + y * 40 + x / 8] & (0x80 >> (x % 8))) c |= 1 << k;
+        if (out[k * PC::EGAPLANEBYTES + y * PC::EGAROWBYTES + x / 8] & (0x80 >> (x % 8)))
+          c |= 1 << k;
       ASSERT_EQ(c, colour(x, y)) << "pixel " << x << ", " << y;
     }
 }
@@ -106,7 +107,7 @@ TEST_F(ToolPrograms, QbcbfMakesTheScreenImage) {
       << ERRTEXT;
   BYTES cbf = READ("screen.cbf");
   ASSERT_LE(cbf.size(), 16384u);
-  BYTES out(16384, 0xA5);
+  BYTES out(PC::CGAMEMBYTES, 0xA5);
   EXPECT_EQ(size_t(CBFDECODE::DECODE(cbf, out)), cbf.size());
   for (int y = 0; y < 200; y++)
     for (int x = 0; x < 320; x++) {
