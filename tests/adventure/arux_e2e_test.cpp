@@ -12,6 +12,8 @@
 
 namespace {
 
+using TESTSCREEN::SHOWS;
+
 // Text of N cells at (x, y) in colour FG on any background.
 std::string READTEXT(const std::vector<uint8_t> &snap, int x, int y, int n, int fg) {
   return snap.empty() ? "(no snapshot)" : TESTSCREEN::TEXTAT(snap, x, y, n, fg);
@@ -19,9 +21,7 @@ std::string READTEXT(const std::vector<uint8_t> &snap, int x, int y, int n, int 
 
 struct GAME {
   HARNESS::RUN RUN;
-  std::vector<uint8_t> SNAP(const std::string &name) const {
-    return HARNESS::READPGM(RUN.DIR + "/" + name + ".pgm");
-  }
+  std::vector<uint8_t> SNAP(const std::string &name) const { return RUN.SNAP(name); }
   // The row of N cells at (0, y) in colour FG of a snapshot.
   std::string ROW(const std::string &snap, int y, int n, int fg) const {
     std::vector<uint8_t> s = SNAP(snap);
@@ -36,15 +36,40 @@ GAME PLAY(const std::string &name, const std::string &script,
   return {HARNESS::RUNIN(dir, "arux", script, extra)};
 }
 
+// A script line that types TEXT.
+std::string TYPE(const std::string &text) {
+  return "type " + text + "\n";
+}
+
 // The title, no look at the store, the name TOM, and the gift bought last time (none for a new
 // pupil), then the four pages of the story.
 std::string OPENING(const std::string &gift) {
-  std::string s = "key ENTER\ntype N\nkey ENTER\ntype TOM\nkey ENTER\ntype Y\nkey ENTER\n";
+  std::string s = R"(
+    key ENTER
+    type N
+    key ENTER
+    type TOM
+    key ENTER
+    type Y
+    key ENTER
+  )";
   if (gift.empty())
-    s += "type N\nkey ENTER\n";
+    s += R"(
+      type N
+      key ENTER
+    )";
   else
-    s += "type Y\nkey ENTER\ntype " + gift + "\nkey ENTER\n";
-  return s + "key ENTER\nkey ENTER\nkey ENTER\nkey ENTER\n";
+    s += R"(
+      type Y
+      key ENTER
+    )" + TYPE(gift) +
+         "key ENTER\n";
+  return s + R"(
+    key ENTER
+    key ENTER
+    key ENTER
+    key ENTER
+  )";
 }
 
 // Keys typed in a room, each line one key; then time for the man to reach the next room.
@@ -77,11 +102,33 @@ const std::string TOSHOES = KEYS("LJCW", 6000) + ENTER;
 // The store computer used with the version's password, the present for Dad, and the pages to
 // the question whether to play again.
 std::string COMPUTER(const std::string &password) {
-  return "key U\ntype COMPUTER\nkey ENTER\nkey ENTER\ntype " + password +
-         "\nkey ENTER\ntype Y\nkey ENTER\nsnap department\nkey ENTER\ntype DAD\nkey ENTER\n"
-         "snap gifts\nkey ENTER\nsnap ending\nkey ENTER\nkey ENTER\nkey ENTER\nsnap again\n";
+  std::string script = R"(
+    key U
+    type COMPUTER
+    key ENTER
+    key ENTER
+  )" + TYPE(password);
+  return script + R"(
+    key ENTER
+    type Y
+    key ENTER
+    snap department
+    key ENTER
+    type DAD
+    key ENTER
+    snap gifts
+    key ENTER
+    snap ending
+    key ENTER
+    key ENTER
+    key ENTER
+    snap again
+  )";
 }
-const std::string STOP = "type N\nkey ENTER\n";
+const std::string STOP = R"(
+  type N
+  key ENTER
+)";
 
 void WON(const GAME &g, const std::string &department, const std::string &gift,
          const std::string &ending, bool cga = false) {
@@ -97,9 +144,16 @@ void WON(const GAME &g, const std::string &department, const std::string &gift,
 
 // Version 3, the book: three rooms from the start, with a quit question turned down on the way.
 std::string BOOKGAME() {
-  return OPENING("POTATO MASHER") + KEYS("W", 6000) + ENTER + KEYS("RW", 6000) + KEYS("W", 6000) +
-         LOOK + "snap books\nkey ESC\nsnap quit\ntype N\nkey ENTER\n" + LOOK + "snap back\n" +
-         COMPUTER("GIGGLE HOUSE") + STOP;
+  std::string script = OPENING("POTATO MASHER") + KEYS("W", 6000) + ENTER + KEYS("RW", 6000) +
+                       KEYS("W", 6000) + LOOK;
+  script += R"(
+    snap books
+    key ESC
+    snap quit
+    type N
+    key ENTER
+  )";
+  return script + LOOK + "snap back\n" + COMPUTER("GIGGLE HOUSE") + STOP;
 }
 
 TEST(AdventureGame, TheBookVersionIsWonInTheBookDepartment) {
@@ -131,12 +185,28 @@ TEST(AdventureGame, TheMasherVersionIsWonFromTheBackDoor) {
 // Version 1, the strap: the model car taken on floor 3 switches off the robot before the
 // computer of the accessories; then the pupil plays again.
 TEST(AdventureGame, TheStrapVersionNeedsTheCarForTheAccessoriesRobot) {
-  std::string script = OPENING("PLANT") + TOSTATIONERY + KEYS("RW", 6000) + ENTER +
-                       "key T\ntype CAR\nkey ENTER\nsnap taken\nkey ENTER\n" + KEYS("LW", 6000) +
-                       TOCAMPING + CAUGHTBYTHESPORTSROBOT + TOHOUSEWARES + TOSHOES +
-                       KEYS("RW", 6000) + LOOK + "snap guarded\n" + ENTER +
-                       "key U\ntype CAR\nkey ENTER\nsnap off\n" + COMPUTER("LIP RING") +
-                       "type Y\nkey ENTER\nsnap title\n";
+  std::string script = OPENING("PLANT") + TOSTATIONERY + KEYS("RW", 6000) + ENTER;
+  script += R"(
+    key T
+    type CAR
+    key ENTER
+    snap taken
+    key ENTER
+  )";
+  script += KEYS("LW", 6000) + TOCAMPING + CAUGHTBYTHESPORTSROBOT + TOHOUSEWARES + TOSHOES +
+            KEYS("RW", 6000) + LOOK + "snap guarded\n" + ENTER;
+  script += R"(
+    key U
+    type CAR
+    key ENTER
+    snap off
+  )";
+  script += COMPUTER("LIP RING");
+  script += R"(
+    type Y
+    key ENTER
+    snap title
+  )";
   GAME g = PLAY("arux-strap", script);
   std::vector<uint8_t> taken = g.SNAP("taken");
   ASSERT_FALSE(taken.empty());
@@ -154,11 +224,23 @@ TEST(AdventureGame, TheStrapVersionNeedsTheCarForTheAccessoriesRobot) {
 // Version 0, the plant: the shoe from floor 4 switches off the garden robot in front of the
 // flowers.
 TEST(AdventureGame, ThePlantVersionNeedsTheShoeForTheGardenRobot) {
-  std::string script = OPENING("") + TOSTATIONERY + TOCAMPING + CAUGHTBYTHESPORTSROBOT +
-                       TOHOUSEWARES + TOSHOES + "key T\ntype SHOE\nkey ENTER\nkey ENTER\n" +
-                       KEYS("LW", 6000) + KEYS("RW", 6000) + ENTER + KEYS("W", 6000) + LOOK +
-                       "snap garden\nkey U\ntype SHOE\nkey ENTER\nsnap off\n" + KEYS("W", 6000) +
-                       LOOK + "snap flowers\n" + COMPUTER("ANT SOUP") + STOP;
+  std::string script =
+      OPENING("") + TOSTATIONERY + TOCAMPING + CAUGHTBYTHESPORTSROBOT + TOHOUSEWARES + TOSHOES;
+  script += R"(
+    key T
+    type SHOE
+    key ENTER
+    key ENTER
+  )";
+  script += KEYS("LW", 6000) + KEYS("RW", 6000) + ENTER + KEYS("W", 6000) + LOOK;
+  script += R"(
+    snap garden
+    key U
+    type SHOE
+    key ENTER
+    snap off
+  )";
+  script += KEYS("W", 6000) + LOOK + "snap flowers\n" + COMPUTER("ANT SOUP") + STOP;
   GAME g = PLAY("arux-plant", script);
   WON(g, "FLOWER DEPARTMENT", "Venus fly-trap plant", "YOU CHOOSE THE VENUS FLY-TRAP PLANT.");
   EXPECT_EQ(g.ROW("garden", 92, 37, 15), "GARDEN. Shovels, rakes, seeds, garden");
@@ -168,22 +250,29 @@ TEST(AdventureGame, ThePlantVersionNeedsTheShoeForTheGardenRobot) {
 
 // Walking into the magic department's trap puts the man among the clocks of the top floor.
 TEST(AdventureGame, TheTrapDropsTheManBackToTheTopFloor) {
-  GAME g = PLAY("arux-trap", OPENING("") + TOSTATIONERY + TOCAMPING + KEYS("W", 6000) +
-                                 KEYS("RW", 6000) + "key X\nsnap trap\n" + ENTER +
-                                 "snap clocks\nkey ESC\ntype Y\nkey ENTER\n");
+  GAME g = PLAY("arux-trap",
+                OPENING("") + TOSTATIONERY + TOCAMPING + KEYS("W", 6000) + KEYS("RW", 6000) + R"(
+    key X
+    snap trap
+    key ENTER
+    snap clocks
+    key ESC
+    type Y
+    key ENTER
+  )");
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   EXPECT_EQ(g.ROW("trap", 92, 36, 15), "The floor opens under your feet! You");
   EXPECT_EQ(g.ROW("clocks", 92, 38, 15), "CLOCKS AND WATCHES. Hundreds of clocks");
 }
 
-using TESTSCREEN::SHOWS;
-
 // A room's picture is read only from a disk fit to read: a write-protected one gets the system
 // message until the pupil mends it.
 TEST(AdventureGame, ARoomWaitsForAWriteProtectedDiskToBeMended) {
-  GAME g = PLAY("arux-protected", OPENING("") + "disk protect\n" + KEYS("W", 6000) + LOOK +
-                                      "snap protected\ndisk unprotect\n" + ENTER + LOOK +
-                                      "snap mended\n");
+  GAME g = PLAY("arux-protected", OPENING("") + "disk protect\n" + KEYS("W", 6000) + LOOK + R"(
+    snap protected
+    disk unprotect
+    key ENTER
+  )" + LOOK + "snap mended\n");
   EXPECT_EQ(g.RUN.EXITCODE, 124) << g.RUN.STDERR;
   EXPECT_TRUE(SHOWS(g.SNAP("protected"), "Please remove the write", 0));
   EXPECT_EQ(g.ROW("mended", 92, 34, 15), "RADIO AND TV. Televisions of every");

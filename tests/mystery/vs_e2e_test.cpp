@@ -133,9 +133,7 @@ std::string GO(int &x, int &y, POINT p) {
 
 struct GAME {
   HARNESS::RUN RUN;
-  IMAGE SNAP(const std::string &name) const {
-    return HARNESS::READPGM(RUN.DIR + "/" + name + ".pgm");
-  }
+  IMAGE SNAP(const std::string &name) const { return RUN.SNAP(name); }
 };
 
 GAME PLAY(const std::string &script, const std::vector<std::string> &extra = {}) {

@@ -11,7 +11,7 @@ const std::string TOSEARCH = "key ENTER\n";
 const std::string QUIT = "key ESC\nkey Y\n";
 
 std::vector<uint8_t> PLAYED::SNAP(const std::string &name) const {
-  return HARNESS::READPGM(RUN.DIR + "/" + name + ".pgm");
+  return RUN.SNAP(name);
 }
 
 std::string PLAYED::PRINTED() const {
