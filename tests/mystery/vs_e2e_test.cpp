@@ -142,8 +142,13 @@ GAME PLAY(const std::string &script, const std::vector<std::string> &extra = {})
 
 // Title, sound (Y or N), the introduction's story item, the name, to the first story page.
 std::string START(bool sound) {
-  return KEY("ENTER") + KEY(sound ? "Y" : "N") + KEY("DOWN") + KEY("ENTER") + "type SAM\n" +
-         KEY("ENTER") + KEY("Y");
+  return KEY("ENTER") + KEY(sound ? "Y" : "N") + R"(
+    key DOWN
+    key ENTER
+    type SAM
+    key ENTER
+    key Y
+  )";
 }
 
 // Questions, verdicts and boxes are typed a character every 39 ms: a snapshot of them waits until
@@ -174,12 +179,32 @@ TEST(VsKeyboard, TheWholeRoadWithSoundEndsAtTheFirstEnding) {
   std::vector<std::string> end1 = DISKLINES("VSEnd1.Txt");
   int x = 0, y = 0;
   std::string look = GO(x, y, ZONEPOINT(0));
-  std::string s = "snap title\n" + START(true) + "snap story\n" + KEY("ENTER x3") + "snap last\n" +
-                  KEY("P") + "snap scene\n" + look + KEY("ENTER") + "snap clue\n" + KEY("ENTER") +
-                  KEY("Q") + AFTERTYPING + "snap question\n" + SIXRIGHT() + AFTERTYPING +
-                  "snap final\n" + KEY(RIGHTKEY(6)) + AFTERTYPING + "snap solved\n" + KEY("ENTER") +
-                  KEY("Y") + "snap compare1\n" + KEY("ENTER x7") + "snap ending\n" +
-                  KEY("ENTER x" + std::to_string(PAGES(end1)));
+  std::string s = "snap title\n" + START(true);
+  s += R"(
+    snap story
+    key ENTER x3
+    snap last
+    key P
+    snap scene
+  )";
+  s += look;
+  s += R"(
+    key ENTER
+    snap clue
+    key ENTER
+    key Q
+  )";
+  s += AFTERTYPING + "snap question\n" + SIXRIGHT() + AFTERTYPING + "snap final\n";
+  s += KEY(RIGHTKEY(6)) + AFTERTYPING;
+  s += R"(
+    snap solved
+    key ENTER
+    key Y
+    snap compare1
+    key ENTER x7
+    snap ending
+  )";
+  s += KEY("ENTER x" + std::to_string(PAGES(end1)));
   GAME g = PLAY(s);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   std::vector<std::string> info = DISKLINES("VSInfo.TXT"), story = DISKLINES("VSStory.TXT"),
@@ -256,13 +281,38 @@ TEST(VsKeyboard, OneWrongDeductionIsChangedThenTheCaseIsSolved) {
 
 TEST(VsKeyboard, TheStoryKeys) {
   std::vector<std::string> story = DISKLINES("VSStory.TXT");
-  GAME g = PLAY(START(false) + "snap first\n" + KEY("DOWN") + KEY("PGDN") + KEY("DEL") +
-                "snap still\n" + KEY("ENTER x3") + "snap last\n" + KEY("ENTER") + "snap stays\n" +
-                KEY("ESC") + "snap intro\n" + KEY("DOWN") + KEY("ENTER") + AFTERTYPING +
-                "snap again\n" + KEY("q") + "snap quest\n" + KEY("s") + KEY("p") + "snap scene\n" +
-                KEY("s") + KEY("ESC") + KEY("ESC") + KEY("Y"));
+  std::string s = START(false);
+  s += R"(
+    snap first
+    key DOWN
+    key PGDN
+    key DEL
+    snap still
+    key ENTER x3
+    snap last
+    key ENTER
+    snap stays
+    key ESC
+    snap intro
+    key DOWN
+    key ENTER
+  )";
+  s += AFTERTYPING;
+  s += R"(
+    snap again
+    key q
+    snap quest
+    key s
+    key p
+    snap scene
+    key s
+    key ESC
+    key ESC
+    key Y
+  )";
+  GAME g = PLAY(s);
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
-  EXPECT_EQ(HARNESS::READPGM(g.RUN.DIR + "/first.pgm"), g.SNAP("still"));
+  EXPECT_EQ(g.SNAP("first"), g.SNAP("still"));
   EXPECT_EQ(g.SNAP("last"), g.SNAP("stays"));
   EXPECT_TRUE(ROWIS(g.SNAP("last"), 0, 192, "Press ESC to quit.", 15));
   EXPECT_TRUE(CENTRED(g.SNAP("intro"), 0, "VOSSICUM", 15, 0));
@@ -318,12 +368,40 @@ TEST(VsMouse, TheSceneIsSearchedWithTheMouseInCga) {
   std::vector<std::string> clues = DISKLINES("VSClues.TXT");
   POINT p = ZONEPOINT(3);
   int c = ZONECLUE(3);
-  std::string s = KEY("ENTER") + "snap mouse\n" + KEY("ENTER") + KEY("N") + KEY("DOWN") +
-                  KEY("ENTER") + "type ANN\n" + KEY("ENTER") + KEY("Y") + KEY("P") +
-                  "snap scene\n" + "mouse " + std::to_string(p.X) + " " + std::to_string(p.Y) +
-                  "\nclick right\nsnap right\nclick left\nsnap clue\nclick left\nsnap back\n" +
-                  "mouse 0 0\nclick left\nsnap none\nclick left\n" + KEY("PGDN") + KEY("P") +
-                  "snap stay\n" + KEY("Q") + "snap quest\n" + KEY("ESC") + KEY("ESC") + KEY("Y");
+  std::string s = R"(
+    key ENTER
+    snap mouse
+    key ENTER
+    key N
+    key DOWN
+    key ENTER
+    type ANN
+    key ENTER
+    key Y
+    key P
+    snap scene
+  )";
+  s += "mouse " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  s += R"(
+    click right
+    snap right
+    click left
+    snap clue
+    click left
+    snap back
+    mouse 0 0
+    click left
+    snap none
+    click left
+    key PGDN
+    key P
+    snap stay
+    key Q
+    snap quest
+    key ESC
+    key ESC
+    key Y
+  )";
   GAME g = PLAY(s, {"--display=cga", "--mouse=yes"});
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   using TESTSCREEN::CGA;
@@ -355,11 +433,31 @@ TEST(VsMouse, NoToTheMouseQuestionSteersByKeys) {
   std::vector<std::string> clues = DISKLINES("VSClues.TXT");
   int x = 0, y = 0;
   std::string go = GO(x, y, ZONEPOINT(9));
-  GAME g = PLAY(KEY("ENTER") + KEY("DOWN") + KEY("ENTER") + KEY("N") + KEY("DOWN") + KEY("ENTER") +
-                    "type ANN\n" + KEY("ENTER") + KEY("Y") + KEY("P") +
-                    "mouse 300 20\nclick left\nsnap mouse\n" + go + KEY("ENTER") + "snap clue\n" +
-                    KEY("ENTER") + KEY("ESC") + KEY("ESC") + KEY("Y"),
-                {"--mouse=yes"});
+  std::string s = R"(
+    key ENTER
+    key DOWN
+    key ENTER
+    key N
+    key DOWN
+    key ENTER
+    type ANN
+    key ENTER
+    key Y
+    key P
+    mouse 300 20
+    click left
+    snap mouse
+  )";
+  s += go;
+  s += R"(
+    key ENTER
+    snap clue
+    key ENTER
+    key ESC
+    key ESC
+    key Y
+  )";
+  GAME g = PLAY(s, {"--mouse=yes"});
   EXPECT_EQ(g.RUN.EXITCODE, 0) << g.RUN.STDERR;
   EXPECT_TRUE(ROWIS(g.SNAP("mouse"), 0, 165, "Use arrow keys to move the magnifying", 15));
   int c = ZONECLUE(9);
