@@ -43,11 +43,25 @@ TEST(KivSearch, NothingFoundRefusesReadingListingAndPrinting) {
   for (bool cga : {false, true}) {
     std::vector<std::string> extra;
     if (cga) extra.push_back("--display=cga");
-    PLAYED p =
-        PLAY(TOMAIN + TOSEARCH + CATEGORY(1, 1) + CATEGORY(6, 7) + "snap none\n" + ITEM(2) +
-                 "snap look\nkey ESC\nkey ENTER\n" + ITEM(4) + "snap list\n" + "key ENTER\n" +
-                 ITEM(5) + "snap print\nkey ENTER\n" + ITEM(1) + "snap cats\nkey ESC\n" + OUT,
-             extra);
+    std::string script = TOMAIN + TOSEARCH + CATEGORY(1, 1) + CATEGORY(6, 7) + "snap none\n";
+    script += ITEM(2) + R"(
+      snap look
+      key ESC
+      key ENTER
+    )";
+    script += ITEM(4) + R"(
+      snap list
+      key ENTER
+    )";
+    script += ITEM(5) + R"(
+      snap print
+      key ENTER
+    )";
+    script += ITEM(1) + R"(
+      snap cats
+      key ESC
+    )";
+    PLAYED p = PLAY(script + OUT, extra);
     EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
     EXPECT_EQ(FOUNDCOUNT(p.SNAP("none")), 0) << cga;
     for (const char *s : {"look", "list", "print"}) {
@@ -61,9 +75,18 @@ TEST(KivSearch, NothingFoundRefusesReadingListingAndPrinting) {
 
 TEST(KivSearch, LookAtEntriesShowsTheFoundEntriesInRisingOrderWithTheCounter) {
   // Pacific: California, Oregon and Washington, three entries each.
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + CATEGORY(1, 1) + ITEM(2) + "snap e1\nkey ENTER\nsnap e2\n" +
-                  "key ENTER\nkey ENTER\nsnap e4\nkey ESC\nsnap back\n" + ITEM(2) +
-                  KEYS("ENTER", 9) + "snap done\n" + OUT);
+  std::string script = TOMAIN + TOSEARCH + CATEGORY(1, 1) + ITEM(2) + R"(
+    snap e1
+    key ENTER
+    snap e2
+    key ENTER
+    key ENTER
+    snap e4
+    key ESC
+    snap back
+  )";
+  script += ITEM(2) + KEYS("ENTER", 9) + "snap done\n";
+  PLAYED p = PLAY(script + OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   auto e1 = p.SNAP("e1");
   EXPECT_TRUE(CENTRED(e1, 4, "Entry number 1 of 9", 0));
@@ -81,11 +104,26 @@ TEST(KivSearch, WordSearchNarrowsTheFoundListAndCombinesWithTheCategories) {
   for (bool cga : {false, true}) {
     std::vector<std::string> extra;
     if (cga) extra.push_back("--display=cga");
-    PLAYED p = PLAY(TOMAIN + TOSEARCH + ITEM(3) + "type mardi gras\nsnap typed\nkey ENTER\n" +
-                        "snap result\nkey ENTER\nsnap found\n" + CATEGORY(1, 1) + "snap pacific\n" +
-                        ITEM(3) + "type gold\nkey ENTER\nsnap gold\nkey ENTER\n" + ITEM(2) +
-                        "snap first\nkey ESC\n" + OUT,
-                    extra);
+    std::string script = TOMAIN + TOSEARCH + ITEM(3) + R"(
+      type mardi gras
+      snap typed
+      key ENTER
+      snap result
+      key ENTER
+      snap found
+    )";
+    script += CATEGORY(1, 1) + "snap pacific\n";
+    script += ITEM(3) + R"(
+      type gold
+      key ENTER
+      snap gold
+      key ENTER
+    )";
+    script += ITEM(2) + R"(
+      snap first
+      key ESC
+    )";
+    PLAYED p = PLAY(script + OUT, extra);
     EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
     auto typed = p.SNAP("typed");
     EXPECT_TRUE(CENTRED(typed, 0, "Word Search", cga ? 3 : 15, cga)) << cga;
@@ -116,8 +154,14 @@ std::string ROW(const std::vector<uint8_t> &snap, int top, int i, const std::str
 
 TEST(KivSearch, TenTitlesMakeOneMenuAndElevenAPagedOne) {
   // Sportspeople: ten entries.
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + CATEGORY(5, 6) + ITEM(4) +
-                  "snap ten\nkey UP\nkey DOWN x12\n" + "snap tenlast\nkey ESC\nsnap esc\n" + OUT);
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + CATEGORY(5, 6) + ITEM(4) + R"(
+    snap ten
+    key UP
+    key DOWN x12
+    snap tenlast
+    key ESC
+    snap esc
+  )" + OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   auto ten = p.SNAP("ten");
   EXPECT_TRUE(CENTRED(ten, 38, "List of Entries", 0)); // top row 75 - 5 x 9 = 30
@@ -133,9 +177,25 @@ TEST(KivSearch, TenTitlesMakeOneMenuAndElevenAPagedOne) {
                             "Kansas: Past",     "Maryland: Past",   "Michigan: Past",
                             "Missouri: Past",   "Ohio: Past",       "West Virginia: Past",
                             "Alabama: Present", "Missouri: Present"};
-  p = PLAY(TOMAIN + TOSEARCH + CATEGORY(5, 4) + ITEM(4) + "snap p1\nkey PGDN\nsnap p2\n" +
-           "key PGDN\nsnap p3\nkey PGUP\nsnap p4\nkey UP\nsnap p5\nkey DOWN x9\nkey DOWN\n" +
-           "snap p6\nkey DOWN\nkey ENTER\nsnap read\nkey ENTER\nsnap back\n" + OUT);
+  p = PLAY(TOMAIN + TOSEARCH + CATEGORY(5, 4) + ITEM(4) + R"(
+    snap p1
+    key PGDN
+    snap p2
+    key PGDN
+    snap p3
+    key PGUP
+    snap p4
+    key UP
+    snap p5
+    key DOWN x9
+    key DOWN
+    snap p6
+    key DOWN
+    key ENTER
+    snap read
+    key ENTER
+    snap back
+  )" + OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   auto p1 = p.SNAP("p1");
   EXPECT_TRUE(CENTRED(p1, 36, "     List of Entries     ", 0));

@@ -10,9 +10,16 @@ namespace {
 using namespace KIVPLAY;
 
 TEST(KivStartup, TitleWaitsForEnterThenTheIntroductionLeadsToTheMainMenu) {
-  PLAYED p = PLAY("snap title\nkey ESC\nkey a\nsnap stillTitle\nkey ENTER\nsnap intro\nkey ESC\n"
-                  "snap main\n" +
-                  QUIT);
+  PLAYED p = PLAY(R"(
+    snap title
+    key ESC
+    key a
+    snap stillTitle
+    key ENTER
+    snap intro
+    key ESC
+    snap main
+  )" + QUIT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   auto title = p.SNAP("title");
   EXPECT_TRUE(CENTRED(title, 70, "KIV:  A Database", 15));
@@ -38,8 +45,16 @@ TEST(KivStartup, QuitQuestionYesEndsWithZeroNoPutsTheMenuBack) {
   for (bool cga : {false, true}) {
     std::vector<std::string> extra;
     if (cga) extra.push_back("--display=cga");
-    PLAYED p = PLAY(TOMAIN + "snap main\nkey ESC\nsnap ask\nkey x\nkey n\nsnap back\nkey ESC\n" +
-                        "key y\n",
+    PLAYED p = PLAY(TOMAIN + R"(
+      snap main
+      key ESC
+      snap ask
+      key x
+      key n
+      snap back
+      key ESC
+      key y
+    )",
                     extra);
     EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
     EXPECT_TRUE(CENTRED(p.SNAP("ask"), 184, "Are you sure you want to quit? Y/N", 0, cga)) << cga;
@@ -49,11 +64,24 @@ TEST(KivStartup, QuitQuestionYesEndsWithZeroNoPutsTheMenuBack) {
 }
 
 TEST(KivStartup, InstructionsShowThreePagesAndEscapeEndsThemAtOnce) {
-  PLAYED p = PLAY(TOMAIN +
-                  "key DOWN\nkey DOWN\nkey ENTER\nsnap page1\nkey ENTER\nsnap page2\n"
-                  "key ENTER\nsnap page3\nkey ENTER\nsnap main\nkey DOWN\nkey DOWN\n"
-                  "key ENTER\nkey ENTER\nkey ESC\nsnap main2\n" +
-                  QUIT);
+  PLAYED p = PLAY(TOMAIN + R"(
+    key DOWN
+    key DOWN
+    key ENTER
+    snap page1
+    key ENTER
+    snap page2
+    key ENTER
+    snap page3
+    key ENTER
+    snap main
+    key DOWN
+    key DOWN
+    key ENTER
+    key ENTER
+    key ESC
+    snap main2
+  )" + QUIT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_TRUE(CENTRED(p.SNAP("page1"), 0, "How to Use Unionara  (1 of 3)", 15));
   EXPECT_TRUE(CENTRED(p.SNAP("page2"), 0, "Categories and Searching  (2 of 3)", 15));
@@ -68,7 +96,12 @@ TEST(KivStartup, SearchMenuShowsTheCountAndEscapeGoesBackToTheMainMenu) {
   for (bool cga : {false, true}) {
     std::vector<std::string> extra;
     if (cga) extra.push_back("--display=cga");
-    PLAYED p = PLAY(TOMAIN + TOSEARCH + "snap search\nkey ESC\nsnap main\n" + QUIT, extra);
+    PLAYED p = PLAY(TOMAIN + TOSEARCH + R"(
+      snap search
+      key ESC
+      snap main
+    )" + QUIT,
+                    extra);
     EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
     auto s = p.SNAP("search");
     EXPECT_TRUE(CENTRED(s, 4, "Number of Entries Found: 150", 0, cga)) << cga;
@@ -79,8 +112,19 @@ TEST(KivStartup, SearchMenuShowsTheCountAndEscapeGoesBackToTheMainMenu) {
 
 TEST(KivStartup, ThePuzzlesComeBackToTheDatabaseWithEveryCategoryCleared) {
   // The name, then ESC at the story's first page and Y to the database question.
-  PLAYED p = PLAY(TOMAIN + "key DOWN\nkey ENTER\ntype A\nkey ENTER\nkey y\nkey ENTER\nkey ESC\n" +
-                  "key y\nkey ENTER\nsnap after\nkey ESC\n" + QUIT);
+  PLAYED p = PLAY(TOMAIN + R"(
+    key DOWN
+    key ENTER
+    type A
+    key ENTER
+    key y
+    key ENTER
+    key ESC
+    key y
+    key ENTER
+    snap after
+    key ESC
+  )" + QUIT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_EQ(FOUNDCOUNT(p.SNAP("after")), 150);
 }
@@ -95,8 +139,18 @@ TEST(KivStartup, TheIntroductionWaitsForAFitDisk) {
   } cases[] = {{"eject", "insert", "Please insert the Quillabee disk"},
                {"protect", "unprotect", "Please remove the write  "}};
   for (const CASE &c : cases) {
-    PLAYED p = PLAY(std::string("disk ") + c.FAULT + "\nkey ENTER\nsnap message\nkey ENTER\n" +
-                    "snap still\ndisk " + c.MENDED + "\nkey ENTER\nsnap intro\nkey ENTER\n" + QUIT);
+    std::string script = std::string("disk ") + c.FAULT + R"(
+      key ENTER
+      snap message
+      key ENTER
+      snap still
+    )";
+    script += std::string("disk ") + c.MENDED + R"(
+      key ENTER
+      snap intro
+      key ENTER
+    )";
+    PLAYED p = PLAY(script + QUIT);
     EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
     EXPECT_TRUE(CENTRED(p.SNAP("message"), 94, c.LINE, 0)) << c.FAULT;
     EXPECT_TRUE(CENTRED(p.SNAP("still"), 94, c.LINE, 0)) << c.FAULT;
