@@ -92,12 +92,30 @@ std::string PRINTITEM(int i, const std::string &feeds) {
 }
 // Printing reads the keyboard between entries, so a key that follows the start of a print comes
 // after a wait long enough for the whole database; a letter is then ignored by the search menu.
-const std::string AFTER = "wait 200\nkey x\nsnap after\n";
-const std::string OUT = "wait 200\nkey ESC\n" + QUIT;
+const std::string AFTER = R"(
+  wait 200
+  key x
+  snap after
+)";
+// The printer message seen, and ESC to it.
+const std::string MESSAGEESC = R"(
+  snap message
+  key ESC
+  snap after
+)";
+const std::string OUT = R"(
+  wait 200
+  key ESC
+)" + QUIT;
 
 TEST(KivPrint, EntriesFoundPrintOnASheetEachInTheLayout) {
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + ITEM(5) + "snap menu\n" + ITEM(3) +
-                  "snap feeds\nkey n\nsnap message\nkey ENTER\n" + AFTER + OUT);
+  std::string script = TOMAIN + TOSEARCH + TOPACIFIC + ITEM(5) + "snap menu\n" + ITEM(3) + R"(
+    snap feeds
+    key n
+    snap message
+    key ENTER
+  )";
+  PLAYED p = PLAY(script + AFTER + OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_EQ(p.PRINTED(), ENTRIESPRINT(PACIFIC, false));
   auto menu = p.SNAP("menu");
@@ -125,8 +143,12 @@ TEST(KivPrint, TheListOfFoundEntriesIsNumberedInThreeColumns) {
 
 TEST(KivPrint, OneEntryIsPickedFromTheListAndTheFoundListComesBack) {
   // The third Pacific title: Washington's past; then ESC in the list prints nothing.
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + "snap list\n" + ITEM(3) +
-                  AFTER + PRINTITEM(1, "n") + "key ESC\nsnap esc\n" + OUT);
+  std::string script = TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + "snap list\n" + ITEM(3);
+  script += AFTER + PRINTITEM(1, "n") + R"(
+    key ESC
+    snap esc
+  )";
+  PLAYED p = PLAY(script + OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_TRUE(CENTRED(p.SNAP("list"), 43, "List of Entries", 0)); // top row 75 - 5 x 8
   EXPECT_EQ(p.PRINTED(), ENTRYPRINT(47, false));
@@ -135,8 +157,16 @@ TEST(KivPrint, OneEntryIsPickedFromTheListAndTheFoundListComesBack) {
 }
 
 TEST(KivPrint, EscapeBeforePrintingPrintsNothing) {
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + ITEM(5) + ITEM(4) + "key ESC\nsnap feeds\n" + ITEM(5) +
-                  ITEM(4) + "key n\nkey ESC\nsnap message\n" + OUT);
+  std::string script = TOMAIN + TOSEARCH + ITEM(5) + ITEM(4) + R"(
+    key ESC
+    snap feeds
+  )";
+  script += ITEM(5) + ITEM(4) + R"(
+    key n
+    key ESC
+    snap message
+  )";
+  PLAYED p = PLAY(script + OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_EQ(p.PRINTED(), "");
   EXPECT_TRUE(CENTRED(p.SNAP("feeds"), 58, " Search the Database ", 0));
@@ -147,9 +177,14 @@ TEST(KivPrint, APrinterThatGoesOffLineAndComesBackLosesAndDoublesNothing) {
   // The whole database: a letter taken between two entries puts the printer off line in the
   // middle; the next letter is ignored by the printer message, which ENTER answers once the
   // printer is back.
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") +
-                  "key x\nprinter offline\nkey x\nsnap message\nprinter online\nkey ENTER\n" +
-                  AFTER + OUT);
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") + R"(
+    key x
+    printer offline
+    key x
+    snap message
+    printer online
+    key ENTER
+  )" + AFTER + OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   auto message = p.SNAP("message");
   EXPECT_TRUE(CENTRED(message, 72, "Please Make sure your printer is", 0));
@@ -159,17 +194,29 @@ TEST(KivPrint, APrinterThatGoesOffLineAndComesBackLosesAndDoublesNothing) {
   EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
 
   // The list of all entries, the printer off line from the start.
-  p = PLAY(TOMAIN + TOSEARCH + ITEM(5) + ITEM(2) +
-           "key n\nprinter offline\nkey ENTER\nsnap message\nkey x\nprinter online\nkey ENTER\n" +
-           AFTER + OUT);
+  p = PLAY(TOMAIN + TOSEARCH + ITEM(5) + ITEM(2) + R"(
+    key n
+    printer offline
+    key ENTER
+    snap message
+    key x
+    printer online
+    key ENTER
+  )" + AFTER +
+           OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
   EXPECT_EQ(p.PRINTED(), LISTPRINT(ALL(), false));
 }
 
 TEST(KivPrint, EscapeAtThePrinterMessageAbandonsThePrintingAtALineEnd) {
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") +
-                  "key x\nprinter offline\nkey x\nkey ESC\n" + AFTER + "printer online\n" + OUT);
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") + R"(
+    key x
+    printer offline
+    key x
+    key ESC
+  )" + AFTER + "printer online\n" +
+                  OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   std::string all = ENTRIESPRINT(ALL(), false), got = p.PRINTED();
   ASSERT_GT(got.size(), 0u);
@@ -180,17 +227,19 @@ TEST(KivPrint, EscapeAtThePrinterMessageAbandonsThePrintingAtALineEnd) {
 }
 
 TEST(KivPrint, APrinterFileThatCannotBeWrittenBringsTheMessage) {
-  PLAYED p =
-      PLAY(TOMAIN + TOSEARCH + PRINTITEM(3, "n") + "snap message\nkey ESC\nsnap after\n" + OUT,
-           {"--printer=/nonexistent/folder/LPT1.PRN"});
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(3, "n") + MESSAGEESC + OUT,
+                  {"--printer=/nonexistent/folder/LPT1.PRN"});
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
   EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
 }
 
 TEST(KivPrint, EscapeWhilePrintingStopsAfterTheEntryAndItsFormFeed) {
-  PLAYED p =
-      PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") + "snap printing\nkey ESC\nsnap after\n" + OUT);
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") + R"(
+    snap printing
+    key ESC
+    snap after
+  )" + OUT);
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   std::string got = p.PRINTED(), all = ENTRIESPRINT(ALL(), false);
   ASSERT_FALSE(got.empty());
@@ -209,7 +258,10 @@ std::string JOB(const std::string &dir, int n) {
   return HARNESS::READFILE(dir + "/job" + std::to_string(n) + ".txt");
 }
 // Longer than a print job's two seconds without a write.
-const std::string JOBENDS = "wait 3000\nkey x\n";
+const std::string JOBENDS = R"(
+  wait 3000
+  key x
+)";
 
 TEST(KivPrintCommand, EachPrintIsAJobOfTheCommand) {
   std::string dir = STANDIN("n=$(ls | grep -c '^job')\ncat > job$n.txt\n");
@@ -223,9 +275,8 @@ TEST(KivPrintCommand, EachPrintIsAJobOfTheCommand) {
 }
 
 TEST(KivPrintCommand, ACommandThatCannotStartIsAPrinterOffLine) {
-  PLAYED p =
-      PLAY(TOMAIN + TOSEARCH + PRINTITEM(3, "n") + "snap message\nkey ESC\nsnap after\n" + OUT,
-           {"--print-command=/nonexistent/lp -d classroom"});
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(3, "n") + MESSAGEESC + OUT,
+                  {"--print-command=/nonexistent/lp -d classroom"});
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
   EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
@@ -237,7 +288,10 @@ TEST(KivPrintCommand, AJobTheCommandFailsIsSentAgainWholeWithTheNext) {
   std::string dir = STANDIN("if [ ! -e failed ]; then touch failed; cat >/dev/null; exit 1; fi\n"
                             "cat > job0.txt\n");
   PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + ITEM(3) + JOBENDS +
-                      PRINTITEM(1, "n") + ITEM(3) + "snap message\nkey ENTER\n" + JOBENDS + OUT,
+                      PRINTITEM(1, "n") + ITEM(3) + R"(
+    snap message
+    key ENTER
+  )" + JOBENDS + OUT,
                   {"--print-command=sh " + dir + "/print.sh"});
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
