@@ -1,8 +1,9 @@
 // The monkey: runs the suite's programs headless on seeded random scripts (keys, typing, the mouse
 // inside and off the screen, buttons, waits, and now and then a disk or printer fault), in both
 // display modes, with and without a mouse, and reports every run that crashes, trips a sanitizer,
-// ends with an exit code the program never gives, or does not end within its budget. A failing
-// run leaves its script and a note of how to replay it; the same seed makes the same run.
+// stops with a run-time error, ends with an exit code the program never gives, or does not end
+// within its budget. A failing run leaves its script and a note of how to replay it; the same seed
+// makes the same run.
 //
 //   monkey [--program=NAME:CODE,CODE...]... [--runs=N] [--events=N] [--seed=S] [--jobs=J]
 //          [--budget=SECONDS] [--out=DIR]
@@ -184,6 +185,8 @@ pid_t START(const RUNNING &r) {
     std::ofstream s(r.DIR + "/monkey.script");
     s << r.PLAN.SCRIPT;
   }
+  // What the monkey has printed but not yet written would be written again by the child.
+  std::fflush(stdout);
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
@@ -207,6 +210,8 @@ std::string FAULT(const RUNNING &r, int status, const PROGRAM &p) {
   if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
   if (err.find("Sanitizer") != std::string::npos || err.find("runtime error:") != std::string::npos)
     return "tripped a sanitizer";
+  // The Guide's error numbers 2 to 5 are also its launch codes: the error line tells them apart.
+  if (err.find("Runtime error ") != std::string::npos) return "ended with a run-time error";
   int code = WEXITSTATUS(status);
   if (code == 124) return "";
   for (int c : p.CODES)
@@ -288,6 +293,8 @@ int main(int argc, char **argv) {
     return 64;
   }
   fs::create_directories(s.OUT);
+  // A run starts in its work folder: the paths it is given must not depend on where it stands.
+  s.OUT = fs::absolute(s.OUT).lexically_normal().string();
   std::vector<std::string> dirs;
   for (int j = 0; j < s.JOBS; j++) {
     dirs.push_back(s.OUT + "/work" + std::to_string(j));

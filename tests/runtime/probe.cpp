@@ -47,8 +47,10 @@ int main(int argc, char **argv) {
       std::memset(PC::CGAMEM, 0xAA, sizeof PC::CGAMEM);
       break;
     case 'c': {
+      // The answer shows on the screen too: colour 1 for a writable disk, 5 protected, 6 empty.
       int io = PC::CREATEFILE("WriteOff.Tst");
       std::printf("create %d find %d\n", io, PC::FINDFILE("writeoff.tst"));
+      FILLEGA(io == 0 ? 1 : io == 150 ? 5 : 6);
       break;
     }
     case 'p':

@@ -320,6 +320,24 @@ TEST(Harness, DiskCommandsChangeWhatTheDiskCheckSees) {
                                       CREATE(0, 1)}));
 }
 
+TEST(Harness, ADiskCommandAfterASnapshotActsAfterTheEventBeforeIt) {
+  // Snapshot a shows the answer to the first c on a writable disk; the second c is answered on a
+  // protected one, and the final screen on an empty drive.
+  PROBERUN r = PROBE(R"(
+    key c
+    snap a
+    disk protect
+    key c
+    snap b
+    disk eject
+    key c
+  )");
+  EXPECT_EQ(r.CODE, 124);
+  EXPECT_EQ(HARNESS::READPGM(r.DIR + "/a.pgm").at(0), 1);
+  EXPECT_EQ(HARNESS::READPGM(r.DIR + "/b.pgm").at(0), 5);
+  EXPECT_EQ(HARNESS::READPGM(r.DIR + "/final.pgm").at(0), 6);
+}
+
 TEST(Harness, PrinterWritesAppendAndFailWhileOffline) {
   PROBERUN r = PROBE(R"(
     key p
