@@ -79,14 +79,25 @@ void DOLIST(const LISTTEXTS &L, bool STARTS) {
     int NP = CHARAT(CLINE[2], 5) - '0';
     if (NP > MAXHEADER - 4) NP = MAXHEADER - 4;
     int PROMPTTOP = USEMOUSE ? 138 : 147;
+    // The chooser reads every "/" as the end of an item, so a title that holds one is laid out
+    // as the items it becomes.
     T = "";
-    for (int K = 0, Y = LISTY; K <= NP; K++) {
-      PC::STR80 TITLE = QBUNIT::FIQ(CLINE[3 + K]);
-      bool TWOLINES = PC::POS("*", TITLE) > 0;
-      int BOTTOM = Y + (TWOLINES ? LISTSKIP + 7 : 7);
-      if (std::max(BOTTOM, Y + HANDBELOW) >= PROMPTTOP && K > 0) break;
-      T = PC::CONCAT(T, TITLE, "/");
-      Y += (TWOLINES ? 3 : 2) * LISTSKIP;
+    int ITEMS = 0;
+    bool FULL = false;
+    for (int K = 0, Y = LISTY; K <= NP && !FULL; K++) {
+      PC::STR255 REST = PC::CONCAT(QBUNIT::FIQ(CLINE[3 + K]), "/");
+      for (int P; (P = PC::POS("/", REST)) > 0; PC::DELETE(REST, 1, P)) {
+        PC::STR255 ITEM = PC::COPY(REST, 1, P);
+        bool TWOLINES = PC::POS("*", ITEM) > 0;
+        int BOTTOM = Y + (TWOLINES ? LISTSKIP + 7 : 7);
+        if (std::max(BOTTOM, Y + HANDBELOW) >= PROMPTTOP && ITEMS > 0) {
+          FULL = true;
+          break;
+        }
+        T = PC::CONCAT(T, ITEM);
+        ITEMS++;
+        Y += (TWOLINES ? 3 : 2) * LISTSKIP;
+      }
     }
     int S = VERTICALSELECT(32, LISTY, LISTSKIP, 15, C, T);
     if (S == -1) return;

@@ -264,6 +264,20 @@ TEST_F(GuideReaders, ProgramsListTakesTheEntriesThatEndAboveThePrompts) {
   EXPECT_EQ(ROW(SNAPS()[2], 0, 4, 15), "Four");
 }
 
+TEST_F(GuideReaders, ATitleThatHoldsASlashIsLaidOutAsTheItemsItBecomes) {
+  // One entry whose title the chooser reads as seven items: the six that end above the prompts
+  // are listed, and the Hand wraps to the sixth.
+  WRITETEXT("QBLetter.Txt",
+            GUIDEFILE("NEXT/EXIT/", 10, "0", {"0 \"A/B/C/D/E/F/G\""}, {"*0 0", "A"}));
+  FEED(SNAP() + KEYS(HK_UP) + SNAP() + KEYS(HK_ESC));
+  EXPECT_TRUE(RUNS([] { QBG::DOLETTERS(); }));
+  ASSERT_EQ(SNAPS().size(), 2u);
+  EXPECT_EQ(TEXTAT(SNAPS()[0], 32, 126, 3, 10, 0), "\x07 F");
+  EXPECT_TRUE(BLACKROWS(SNAPS()[0], 135, 146));
+  EXPECT_TRUE(BLACKROWS(SNAPS()[1], 140, 146)); // the Hand at F
+  EXPECT_TRUE(CENTRED(SNAPS()[1], 147, "Point to the letter you want to read.", 15, 0));
+}
+
 TEST_F(GuideReaders, APageMenuKeepsTheItemsThatFitOnTheRow) {
   // The fourth item would run past the right edge: the menu is START, MORE and EXIT, and the
   // arrows wrap among them.
