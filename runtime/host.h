@@ -42,6 +42,7 @@ struct BACKEND {
 extern BACKEND *ACTIVE;
 void STARTHEADLESS();
 void STARTSDL();
+void STARTWEB(); // the browser build's in place of the window
 
 // Keys of the host, as the PC's keyboard would send them. Printable characters are their codes.
 enum HOSTKEY : int {

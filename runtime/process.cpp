@@ -39,10 +39,14 @@ void START(int argc, char **argv, const char *title, const char *window) {
     std::exit(0);
   }
   SETVIDEOMODE(VMODE_TEXT);
+#ifdef __EMSCRIPTEN__
+  HOST::STARTWEB(); // the browser build has no other backend
+#else
   if (HOST::OPT.HEADLESS)
     HOST::STARTHEADLESS();
   else
     HOST::STARTSDL();
+#endif
 }
 
 void HOSTWARNING(const char *text) {

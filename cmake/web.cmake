@@ -1,0 +1,53 @@
+# The browser build (Emscripten): the five programs as WebAssembly, and the page that runs them as
+# the launcher does, all in <build>/page, ready to be put on a web server as it is.
+#
+# The disk's data files are made by the encoders of a desktop build, which run on the build
+# machine: QB_WEB_DISK names that build's disk folder (scripts/web.sh builds both).
+set(QB_WEB_DISK "" CACHE PATH "The disk folder of a desktop build, whose data files the page gets")
+if(NOT IS_DIRECTORY "${QB_WEB_DISK}")
+  message(FATAL_ERROR "QB_WEB_DISK: the disk folder of a desktop build is needed (scripts/web.sh)")
+endif()
+
+include(cmake/disk.cmake)
+include(cmake/program.cmake)
+
+set(QB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+file(MAKE_DIRECTORY ${QB_PAGE_DIR})
+
+# Every wait and empty poll of a program hands the browser its turn: Asyncify unwinds the program's
+# stack there and winds it back after. Each program is a factory the page calls once per run; its
+# exit ends the run (and removes its event handlers) and hands the page its exit code.
+add_link_options(
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sMODULARIZE=1 -sEXIT_RUNTIME=1
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS']")
+
+foreach(dir runtime graphics input suite guide states adventure focus mystery)
+  add_subdirectory(${dir})
+endforeach()
+
+set(QB_WEB_PROGRAMS qbg kiv arux mk vs)
+foreach(prog ${QB_WEB_PROGRAMS})
+  string(TOUPPER ${prog} factory)
+  set_target_properties(${prog} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QB_PAGE_DIR})
+  target_link_options(${prog} PRIVATE -sEXPORT_NAME=QUILLABEE_${factory})
+endforeach()
+
+# The page and its script, as they are.
+foreach(file quillabee.html quillabee.js)
+  set(src ${CMAKE_SOURCE_DIR}/runtime/web/${file})
+  add_custom_command(OUTPUT ${QB_PAGE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${QB_PAGE_DIR}/${file}
+    DEPENDS ${src} VERBATIM)
+  list(APPEND pagefiles ${QB_PAGE_DIR}/${file})
+endforeach()
+add_custom_target(webpage ALL DEPENDS ${pagefiles})
+
+# The disk's data files in one tar archive, which the page unpacks into each program's file
+# system; the programs are the page's own. Made again on every build: the desktop build may have
+# changed them.
+add_custom_target(webdisk ALL
+  COMMAND ${CMAKE_COMMAND} -DDISK=${QB_WEB_DISK} -DOUT=${QB_PAGE_DIR}/disk.tar
+          "-DPROGRAMS=${QB_WEB_PROGRAMS};quillabee" -P ${CMAKE_SOURCE_DIR}/cmake/webdisk.cmake
+  VERBATIM)

@@ -1,0 +1,401 @@
+// The backend for a web page: the frame on a canvas at 4:3, the keyboard and the mouse of the
+// page, the speaker through the page's Web Audio, real time.
+//
+// The program runs as on the PC, polling and waiting in its own loops; every wait and every poll
+// that finds nothing hands the browser its turn (the build unwinds the program's stack for it and
+// winds it back afterwards), so the page stays alive and a program that waits for a key costs
+// next to nothing. Input comes in the browser's event handlers, which run only while the program
+// is in such a turn: to the program a key arrives at a poll, as the PC's keyboard interrupt would.
+//
+// The canvas holds the frame itself, 320 x 200; the page's style scales it, without smoothing, into
+// the largest 4:3 rectangle of the page, and the pointer maps back through the same rectangle.
+#include "runtime/bioskeys.h"
+#include "runtime/host.h"
+#include "runtime/process.h"
+#include "runtime/sdl/viewport.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// The page's side of the backend, called from the program.
+//
+// Hands the browser its turn for up to MS milliseconds: less when input comes first. The page's
+// event handlers end the turn early through Module.qbWake.
+EM_ASYNC_JS(void, QB_BLOCK, (int ms), {
+  await new Promise(function(resolve) {
+    var timer = 0;
+    function done() {
+      if (timer) clearTimeout(timer);
+      Module.qbWake = null;
+      resolve();
+    }
+    Module.qbWake = done;
+    if (ms > 0) {
+      timer = setTimeout(done, ms);
+    } else {
+      // A turn without a delay: a message comes back at once, where a timer would wait 4 ms.
+      var channel = new MessageChannel();
+      channel.port1.onmessage = done;
+      channel.port2.postMessage(0);
+    }
+  });
+});
+
+EM_JS(void, QB_WAKE, (), {
+  if (Module.qbWake) Module.qbWake();
+});
+
+// Rows Y0..Y1 of the RGBA frame at PIXELS onto the canvas.
+EM_JS(void, QB_PUTROWS, (const uint8_t *pixels, int y0, int y1), {
+  var canvas = Module.canvas;
+  if (!canvas) return;
+  if (!Module.qbContext) Module.qbContext = canvas.getContext("2d", {alpha : false});
+  var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 320 * 200 * 4), 320, 200);
+  Module.qbContext.putImageData(image, 0, 0, 0, y0, 320, y1 - y0 + 1);
+  if (Module.qbPresented) Module.qbPresented();
+});
+
+// The canvas's place in the page, in the page's pixels.
+EM_JS(void, QB_PLACECANVAS, (int x, int y, int w, int h), {
+  var canvas = Module.canvas;
+  if (!canvas) return;
+  canvas.style.left = x + "px";
+  canvas.style.top = y + "px";
+  canvas.style.width = w + "px";
+  canvas.style.height = h + "px";
+});
+
+EM_JS(int, QB_PAGEWIDTH, (), { return window.innerWidth; });
+EM_JS(int, QB_PAGEHEIGHT, (), { return window.innerHeight; });
+
+EM_JS(void, QB_SOUND, (int hz), {
+  if (Module.qbSound) Module.qbSound(hz);
+});
+
+EM_JS(void, QB_TITLE, (const char *title), { document.title = UTF8ToString(title); });
+
+EM_JS(void, QB_TOGGLEFULLSCREEN, (), {
+  if (document.fullscreenElement)
+    document.exitFullscreen();
+  else if (document.documentElement.requestFullscreen)
+    document.documentElement.requestFullscreen().catch(function(){});
+});
+
+// The program is waiting for input with nothing left to take: the page may tell a test.
+EM_JS(void, QB_SETTLED, (), {
+  if (Module.qbSettled) Module.qbSettled();
+});
+
+namespace PC::HOST {
+
+namespace {
+
+VIEWRECT VIEW;
+
+// The key held down, repeated by the emulated typematic rate (the browser's own repeat is ignored).
+int HELDKEY = -1;
+std::string HELDCODE;
+double NEXTREPEAT = 0;
+
+// A button is held down for at least MINPRESS ms as the program sees it, so that a tap whose
+// press and release come in the same turn is never lost.
+constexpr double MINPRESS = 40;
+int PENDINGUP = 0;
+double PRESSEDAT[2] = {0, 0};
+
+// Empty polls in a row. A program that only waits polls thousands of times a second with nothing
+// done in between: after a few such polls every empty poll hands the browser a long turn. A
+// program that works between its polls is handed a short turn every LOOKMS, so the page paints
+// and its input comes.
+bool INPUT = false;
+int IDLEPOLLS = 0;
+double LASTPOLLEND = 0, LASTLOOK = 0;
+constexpr int QUICKPOLLS = 32;
+// How long an idle turn lasts at most: nothing but input can change what a program sees that has
+// not read the clock since its last poll; one that has may be timing a blink.
+constexpr int IDLEBLOCKMS = 250;
+constexpr int CLOCKBLOCKMS = 25;
+bool CLOCKREAD = false;
+constexpr double WORKGAPMS = 0.1; // this long between two polls is work, not waiting
+constexpr double LOOKMS = 16;     // a busy program's frame is shown this often
+double STARTED = 0;
+
+double NOW() {
+  return emscripten_get_now();
+}
+
+// The view for a page of W x H: the largest 4:3 rectangle, or with --scale=N one of 320N x 240N
+// where it fits, centred.
+VIEWRECT VIEWFOR(int w, int h) {
+  int fw = w, fh = h;
+  if (OPT.SCALE > 0) {
+    fw = std::min(w, 320 * OPT.SCALE);
+    fh = std::min(h, 240 * OPT.SCALE);
+  }
+  VIEWRECT v = FITVIEW(fw, fh);
+  v.X += (w - fw) / 2;
+  v.Y += (h - fh) / 2;
+  return v;
+}
+
+void PLACE() {
+  VIEW = VIEWFOR(QB_PAGEWIDTH(), QB_PAGEHEIGHT());
+  QB_PLACECANVAS(VIEW.X, VIEW.Y, VIEW.W, VIEW.H);
+}
+
+void PRESENT() {
+  static std::vector<uint8_t> idx(64000), shown(64000), rgba(64000 * 4);
+  static bool first = true;
+  if (!FRAMECHANGED() && !first) return;
+  FRAMEINDICES(idx.data());
+  int y0 = 0, y1 = 199;
+  if (!first) {
+    // Only the band of rows that changed: a blinking cursor costs a few rows, not a frame.
+    while (y0 < 200 && !std::memcmp(&idx[size_t(y0) * 320], &shown[size_t(y0) * 320], 320)) y0++;
+    if (y0 == 200) {
+      y0 = 0; // the palette changed, or memory changed back: all of it
+    } else {
+      while (y1 > y0 && !std::memcmp(&idx[size_t(y1) * 320], &shown[size_t(y1) * 320], 320)) y1--;
+    }
+  }
+  first = false;
+  const uint32_t *pal = FRAMEPALETTE();
+  for (size_t i = size_t(y0) * 320; i < size_t(y1 + 1) * 320; i++) {
+    uint32_t c = pal[idx[i] & 15];
+    rgba[4 * i] = uint8_t(c >> 16);
+    rgba[4 * i + 1] = uint8_t(c >> 8);
+    rgba[4 * i + 2] = uint8_t(c);
+    rgba[4 * i + 3] = 255;
+  }
+  QB_PUTROWS(rgba.data(), y0, y1);
+  shown = idx;
+}
+
+int KEYPADKEY(const char *code) {
+  if (!std::strncmp(code, "Numpad", 6) && code[6] >= '0' && code[6] <= '9' && !code[7])
+    return HK_KP0 + (code[6] - '0');
+  if (!std::strcmp(code, "NumpadDecimal")) return HK_KPDOT;
+  if (!std::strcmp(code, "NumpadEnter")) return HK_ENTER;
+  return -1;
+}
+
+// The PC's key for a key of the page; -1 for none.
+int MAPKEY(const EmscriptenKeyboardEvent &e) {
+  int kp = KEYPADKEY(e.code);
+  if (kp >= 0) return kp;
+  static const struct {
+    const char *KEY;
+    int HK;
+  } NAMED[] = {{"Enter", HK_ENTER},    {"Escape", HK_ESC},       {"Backspace", HK_BACKSPACE},
+               {"Tab", HK_TAB},        {"ArrowUp", HK_UP},       {"ArrowDown", HK_DOWN},
+               {"ArrowLeft", HK_LEFT}, {"ArrowRight", HK_RIGHT}, {"Home", HK_HOME},
+               {"End", HK_END},        {"PageUp", HK_PGUP},      {"PageDown", HK_PGDN},
+               {"Insert", HK_INS},     {"Delete", HK_DEL}};
+  for (const auto &n : NAMED)
+    if (!std::strcmp(e.key, n.KEY)) return n.HK;
+  if (e.key[0] == 'F' && e.key[1] >= '1' && e.key[1] <= '9') {
+    int n = std::atoi(e.key + 1);
+    if (n >= 1 && n <= 10 && std::strlen(e.key) <= 3) return HK_F1 + n - 1;
+  }
+  // A printable character of the PC's set: a single byte from blank to tilde.
+  unsigned char c = static_cast<unsigned char>(e.key[0]);
+  if (c >= 32 && c <= 126 && !e.key[1]) return c;
+  return -1;
+}
+
+EM_BOOL KEYDOWN(int, const EmscriptenKeyboardEvent *e, void *) {
+  if (e->altKey && !std::strcmp(e->key, "Enter")) {
+    QB_TOGGLEFULLSCREEN();
+    return EM_TRUE;
+  }
+  // The browser's and the desktop's own shortcuts stay theirs.
+  if (e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+  if (!std::strcmp(e->key, "NumLock")) {
+    if (!e->repeat) SETTOGGLES(TOGGLES() ^ TOGGLE_NUMLOCK);
+    return EM_TRUE;
+  }
+  int hk = MAPKEY(*e);
+  if (hk < 0) return EM_FALSE;
+  if (e->repeat) return EM_TRUE;
+  PRESSKEY(hk);
+  HELDKEY = hk;
+  HELDCODE = e->code;
+  NEXTREPEAT = NOW() + TYPEMATICDELAY();
+  INPUT = true;
+  QB_WAKE();
+  return EM_TRUE;
+}
+
+EM_BOOL KEYUP(int, const EmscriptenKeyboardEvent *e, void *) {
+  if (HELDKEY >= 0 && HELDCODE == e->code) HELDKEY = -1;
+  return EM_FALSE;
+}
+
+void POINTER(long px, long py) {
+  int x, y;
+  WINDOWTOFRAME(VIEW, int(px), int(py), x, y);
+  MOUSEXPOS = 2 * x;
+  MOUSEYPOS = y;
+}
+
+EM_BOOL MOUSEEVENT(int type, const EmscriptenMouseEvent *e, void *) {
+  if (!MOUSEPRESENT) return EM_FALSE;
+  if (type != EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    int bit = e->button == 0 ? 1 : e->button == 2 ? 2 : 0;
+    if (!bit) return EM_FALSE;
+    int i = bit - 1;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+      MOUSEBUTTONS |= bit;
+      PENDINGUP &= ~bit;
+      PRESSEDAT[i] = NOW();
+    } else if (NOW() - PRESSEDAT[i] < MINPRESS) {
+      PENDINGUP |= bit; // a quick tap: the program must get to see the button down first
+    } else {
+      MOUSEBUTTONS &= ~bit;
+    }
+  }
+  POINTER(e->clientX, e->clientY);
+  INPUT = true;
+  QB_WAKE();
+  return EM_FALSE;
+}
+
+EM_BOOL RESIZED(int, const EmscriptenUiEvent *, void *) {
+  PLACE();
+  return EM_FALSE;
+}
+
+// A page that loses the focus never hears of the keys and buttons let go meanwhile.
+EM_BOOL BLURRED(int, const EmscriptenFocusEvent *, void *) {
+  HELDKEY = -1;
+  MOUSEBUTTONS = 0;
+  PENDINGUP = 0;
+  return EM_FALSE;
+}
+
+// Releases that came too soon after their press, applied once the press has been seen.
+bool RELEASELATE() {
+  bool got = false;
+  for (int i = 0; i < 2; i++)
+    if ((PENDINGUP & (1 << i)) && NOW() - PRESSEDAT[i] >= MINPRESS) {
+      PENDINGUP &= ~(1 << i);
+      MOUSEBUTTONS &= ~(1 << i);
+      got = true;
+    }
+  return got;
+}
+
+bool REPEATKEY() {
+  if (HELDKEY < 0 || NOW() < NEXTREPEAT) return false;
+  PRESSKEY(HELDKEY);
+  NEXTREPEAT = NOW() + TYPEMATICPERIOD();
+  return true;
+}
+
+// What came since the last look: input from the page, and what the backend owed the program.
+bool TAKEN() {
+  bool got = INPUT;
+  INPUT = false;
+  got |= RELEASELATE();
+  return REPEATKEY() || got;
+}
+
+// Milliseconds until the backend owes the program something without new input: at most LIMIT.
+int UNTILDUE(int limit) {
+  double now = NOW();
+  auto bound = [&](double at) { limit = std::min(limit, std::max(0, int(at - now + 0.999))); };
+  if (HELDKEY >= 0) bound(NEXTREPEAT);
+  for (int i = 0; i < 2; i++)
+    if (PENDINGUP & (1 << i)) bound(PRESSEDAT[i] + MINPRESS);
+  return limit;
+}
+
+void LOOK() {
+  LASTLOOK = NOW();
+  PRESENT();
+}
+
+void POLL() {
+  if (NOW() - LASTPOLLEND > WORKGAPMS) IDLEPOLLS = 0;
+  if (TAKEN()) {
+    IDLEPOLLS = 0;
+  } else if (++IDLEPOLLS <= QUICKPOLLS) {
+    if (NOW() - LASTLOOK >= LOOKMS) {
+      LOOK();
+      QB_BLOCK(0);
+      if (TAKEN()) IDLEPOLLS = 0;
+    }
+  } else {
+    LOOK();
+    if (KEYBUFFEREMPTY()) QB_SETTLED();
+    bool clock = CLOCKREAD;
+    CLOCKREAD = false;
+    QB_BLOCK(UNTILDUE(clock ? CLOCKBLOCKMS : IDLEBLOCKMS));
+    if (TAKEN()) IDLEPOLLS = 0;
+  }
+  LASTPOLLEND = NOW();
+}
+
+void WAIT(int ms) {
+  double end = NOW() + ms;
+  LOOK();
+  // The browser gets its turn even in a wait of no time, so that a program's run of short waits
+  // never holds the page.
+  do {
+    double left = end - NOW();
+    QB_BLOCK(left > 0 ? UNTILDUE(int(left + 0.999)) : 0);
+    // Keys typed meanwhile wait in the buffer, and a held key repeats, as on the PC.
+    RELEASELATE();
+    REPEATKEY();
+  } while (NOW() < end);
+  LASTPOLLEND = NOW();
+}
+
+void SOUND(int hz) {
+  QB_SOUND(hz);
+}
+
+uint32_t MILLIS() {
+  CLOCKREAD = true;
+  return uint32_t(NOW() - STARTED);
+}
+
+void FINISH() {
+  QB_SOUND(0);
+}
+
+BACKEND WEBBACKEND = {POLL, WAIT, SOUND, MILLIS, FINISH};
+
+} // namespace
+
+void STARTWEB() {
+  if (OPT.HEADLESS || !OPT.SCRIPT.empty()) {
+    std::fprintf(stderr, "%s: --headless and --script are for the desktop build\n", TITLE.c_str());
+    std::exit(64);
+  }
+  // The page is the launcher: a run-time error must not read as a launch code.
+  setenv("QUILLABEE_LAUNCHER", "1", 1);
+  MOUSEPRESENT = OPT.MOUSE != 0;
+  STARTED = NOW();
+  QB_TITLE(WINDOWTITLE.c_str());
+  const char *doc = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+  emscripten_set_keydown_callback(doc, nullptr, EM_FALSE, KEYDOWN);
+  emscripten_set_keyup_callback(doc, nullptr, EM_FALSE, KEYUP);
+  emscripten_set_mousemove_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
+  emscripten_set_mousedown_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
+  emscripten_set_mouseup_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, RESIZED);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, BLURRED);
+  ACTIVE = &WEBBACKEND;
+  PLACE();
+  PRESENT();
+}
+
+} // namespace PC::HOST
