@@ -3,9 +3,28 @@
 # as WebAssembly and the disk's files, ready to be copied onto a web server as they are (README).
 # Needs Emscripten (Debian: emscripten node-acorn). The disk's data files are made by the desktop
 # build in build/, whose encoders run on this machine. Arguments go to the browser build's cmake.
+#
+# "web.sh test" plays the browser test on what was built: the page in headless Chromium against
+# the headless backend's snapshots of the same scripts (tests/web). Its runs are kept in
+# build-web/browser-test when it fails.
 set -e
 cd "$(dirname "$0")/.."
 jobs="${QB_JOBS:-6}"
+if [ "$1" = test ]; then
+  work=build-web/browser-test
+  rm -rf "$work"
+  code=0
+  python3 tests/web/browser_test.py --page build-web/page --disk build/disk --work "$work" || code=$?
+  case $code in
+  0) rm -rf "$work" ;;
+  77) ;; # no Chromium: the test said so in one line
+  *)
+    echo "The browser test failed; its runs are in $work" >&2
+    exit 1
+    ;;
+  esac
+  exit 0
+fi
 if ! command -v emcmake >/dev/null 2>&1; then
   echo "web.sh: Emscripten is not installed (Debian: apt-get install emscripten node-acorn)" >&2
   exit 1

@@ -1,4 +1,4 @@
-// The page's launcher: it does what the batch file does. It runs the Guide, and reads its
+// The page's launcher: it does what the suite's batch file (quillabee) does. It runs the Guide, and reads its
 // exit code: 0 ends the suite, 2 + d starts the program of launch digit d and then the Guide again,
 // a run-time error (code 1 under the launcher) or any other code ends the suite with its message.
 //
@@ -24,8 +24,10 @@
     exits: [],
     inputs: 0,
     settled: -1,
-    sounds: [],
+    sounds: [], // the speaker's frequencies in this run, 0 for silence
+    audio: "", // the Web Audio context's state once a key or a click has started it
     firstFrame: 0,
+    frames: 0,
     ended: false,
   });
 
@@ -63,6 +65,8 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     audio = new Context();
+    audio.onstatechange = () => (state.audio = audio.state);
+    state.audio = audio.state;
     tone = audio.createOscillator();
     tone.type = "square";
     volume = audio.createGain();
@@ -74,7 +78,9 @@
   for (const type of ["keydown", "mousedown", "touchstart"]) window.addEventListener(type, startAudio, true);
 
   function sound(hz) {
-    state.sounds.push(hz);
+    // The changes, as a sound log has them: the silence at a program's end after silence is none.
+    const last = state.sounds.length ? state.sounds[state.sounds.length - 1] : 0;
+    if (hz !== last) state.sounds.push(hz);
     if (!audio) return;
     const now = audio.currentTime;
     clearTimeout(hush);
@@ -114,6 +120,53 @@
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   });
+
+  // Every frame drawn. A test that knows a frame the page should show arms a watch for it:
+  // arm(NAME, FRAME), FRAME the 320 x 200 RGB pixels in base64, from then on looks at the canvas
+  // after every frame, so that a frame shown only for a moment is not missed; seen(NAME, MS)
+  // resolves true once the canvas has shown it, false when MS ms pass first.
+  const watches = new Map();
+  function presented() {
+    state.frames++;
+    if (!state.firstFrame) {
+      state.firstFrame = performance.now();
+      if (!state.ended) show("");
+    }
+    if (watches.size) look();
+  }
+  function look() {
+    let got = null;
+    for (const w of watches.values()) {
+      if (w.shown) continue;
+      got = got || canvas.getContext("2d").getImageData(0, 0, 320, 200).data;
+      let same = true;
+      for (let i = 0, j = 0; same && i < w.want.length; i += 3, j += 4)
+        same = got[j] === w.want[i] && got[j + 1] === w.want[i + 1] && got[j + 2] === w.want[i + 2];
+      if (same) {
+        w.shown = true;
+        for (const wake of w.waiting) wake(true);
+        w.waiting = [];
+      }
+    }
+  }
+  state.arm = (name, frame) => {
+    watches.set(name, { want: Uint8Array.from(atob(frame), (c) => c.charCodeAt(0)), shown: false, waiting: [] });
+    look();
+  };
+  state.seen = (name, ms) =>
+    new Promise((resolve) => {
+      const w = watches.get(name);
+      if (!w) return resolve(false);
+      let timer = 0;
+      const done = (shown) => {
+        clearTimeout(timer);
+        watches.delete(name);
+        resolve(shown);
+      };
+      if (w.shown) return done(true);
+      timer = setTimeout(() => done(false), ms);
+      w.waiting.push(done);
+    });
 
   // disk.tar: tar headers of 512 bytes, each followed by its file padded to 512.
   async function loadDisk() {
@@ -161,6 +214,8 @@
     const make = await factory(name);
     state.program = name;
     state.run++;
+    state.sounds = [];
+    state.settled = -1;
     errors = [];
     return new Promise((resolve) => {
       let done = false;
@@ -190,11 +245,7 @@
         onAbort: (what) => finish(-1, String(what)),
         qbSound: sound,
         qbSettled: () => (state.settled = state.inputs),
-        qbPresented: () => {
-          if (!state.firstFrame) state.firstFrame = performance.now();
-          if (!message.hidden && !state.ended) show("");
-          module.qbPresented = null;
-        },
+        qbPresented: presented,
       };
       function finish(code, why) {
         if (done) return;
@@ -202,7 +253,7 @@
         if (why) errors.push(why);
         keep(module);
         running = null;
-        state.exits.push({ program: name, code: code });
+        state.exits.push({ program: name, code: code, sounds: state.sounds });
         resolve(code);
       }
       running = module;
@@ -236,7 +287,8 @@
     state.ended = true;
     state.program = "";
     show(text + "\n\nPress a key or click to start again.");
-    const again = () => {
+    const again = (e) => {
+      if (e.target === printout) return; // saving the printout starts nothing
       window.removeEventListener("keydown", again, true);
       window.removeEventListener("mousedown", again, true);
       state.ended = false;

@@ -119,10 +119,13 @@ int IDLEPOLLS = 0;
 double LASTPOLLEND = 0, LASTLOOK = 0;
 constexpr int QUICKPOLLS = 32;
 // How long an idle turn lasts at most: nothing but input can change what a program sees that has
-// not read the clock since its last poll; one that has may be timing a blink.
+// not read the clock since its last poll; one that has may be timing a blink. A program that
+// waits between its polls times itself with its waits (a pulsing cursor), and its waits are its
+// turns: its polls hand the browser none of their own.
 constexpr int IDLEBLOCKMS = 250;
-constexpr int CLOCKBLOCKMS = 25;
+constexpr int CLOCKBLOCKMS = 10;
 bool CLOCKREAD = false;
+bool WAITED = false;
 constexpr double WORKGAPMS = 0.1; // this long between two polls is work, not waiting
 constexpr double LOOKMS = 16;     // a busy program's frame is shown this often
 double STARTED = 0;
@@ -334,12 +337,14 @@ void POLL() {
     }
   } else {
     LOOK();
-    if (KEYBUFFEREMPTY()) QB_SETTLED();
-    bool clock = CLOCKREAD;
-    CLOCKREAD = false;
-    QB_BLOCK(UNTILDUE(clock ? CLOCKBLOCKMS : IDLEBLOCKMS));
-    if (TAKEN()) IDLEPOLLS = 0;
+    if (KEYBUFFEREMPTY() && !PENDINGUP) QB_SETTLED();
+    if (!WAITED) {
+      QB_BLOCK(UNTILDUE(CLOCKREAD ? CLOCKBLOCKMS : IDLEBLOCKMS));
+      if (TAKEN()) IDLEPOLLS = 0;
+    }
   }
+  CLOCKREAD = false;
+  WAITED = false;
   LASTPOLLEND = NOW();
 }
 
@@ -355,6 +360,7 @@ void WAIT(int ms) {
     RELEASELATE();
     REPEATKEY();
   } while (NOW() < end);
+  WAITED = true;
   LASTPOLLEND = NOW();
 }
 
@@ -376,8 +382,9 @@ BACKEND WEBBACKEND = {POLL, WAIT, SOUND, MILLIS, FINISH};
 } // namespace
 
 void STARTWEB() {
-  if (OPT.HEADLESS || !OPT.SCRIPT.empty()) {
-    std::fprintf(stderr, "%s: --headless and --script are for the desktop build\n", TITLE.c_str());
+  if (OPT.HEADLESS || !OPT.SCRIPT.empty() || !OPT.PRINTCOMMAND.empty()) {
+    std::fprintf(stderr, "%s: --headless, --script and --print-command are for the desktop\n",
+                 TITLE.c_str());
     std::exit(64);
   }
   // The page is the launcher: a run-time error must not read as a launch code.
