@@ -27,7 +27,8 @@
     sounds: [], // the speaker's frequencies in this run, 0 for silence
     audio: "", // the Web Audio context's state once a key or a click has started it
     firstFrame: 0,
-    frames: 0,
+    frames: 0, // frames drawn
+    turns: 0, // turns the programs handed the browser while they waited
     ended: false,
   });
 
@@ -245,6 +246,7 @@
         onAbort: (what) => finish(-1, String(what)),
         qbSound: sound,
         qbSettled: () => (state.settled = state.inputs),
+        qbTurn: () => state.turns++,
         qbPresented: presented,
       };
       function finish(code, why) {
@@ -286,6 +288,8 @@
   function ended(text) {
     state.ended = true;
     state.program = "";
+    // The programs' last frame is gone, as the PC's screen was back in text mode.
+    canvas.style.visibility = "hidden";
     show(text + "\n\nPress a key or click to start again.");
     const again = (e) => {
       if (e.target === printout) return; // saving the printout starts nothing
@@ -293,6 +297,7 @@
       window.removeEventListener("mousedown", again, true);
       state.ended = false;
       show("");
+      canvas.style.visibility = "";
       launch();
     };
     window.addEventListener("keydown", again, true);

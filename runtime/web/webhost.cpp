@@ -29,6 +29,7 @@
 // Hands the browser its turn for up to MS milliseconds: less when input comes first. The page's
 // event handlers end the turn early through Module.qbWake.
 EM_ASYNC_JS(void, QB_BLOCK, (int ms), {
+  if (Module.qbTurn) Module.qbTurn();
   await new Promise(function(resolve) {
     var timer = 0;
     function done() {
@@ -123,7 +124,7 @@ constexpr int QUICKPOLLS = 32;
 // waits between its polls times itself with its waits (a pulsing cursor), and its waits are its
 // turns: its polls hand the browser none of their own.
 constexpr int IDLEBLOCKMS = 250;
-constexpr int CLOCKBLOCKMS = 10;
+constexpr int CLOCKBLOCKMS = 25;
 bool CLOCKREAD = false;
 bool WAITED = false;
 constexpr double WORKGAPMS = 0.1; // this long between two polls is work, not waiting

@@ -208,6 +208,7 @@ def SESSIONS(disk):
             "NAME": "cga-keyboard",
             "OPTIONS": {"display": "cga", "mouse": "no"},
             "WINDOW": (640, 900),
+            "AGAIN": True,
             "RUNS": [("qbg", "snap title\nwait 2500\nsnap guide\nkey RIGHT x57\nkey UP x17\nsnap leave\n"
                       "key ENTER\n")],
         },
@@ -477,6 +478,13 @@ def PLAYBOTH(chromium, args, session):
                 if got != printout:
                     raise FAILURE("the printout saved from the page (%d bytes) is not what the printer printed "
                                   "headless (%d bytes)" % (len(got), len(printout)))
+            if session.get("AGAIN"):
+                # A key on the page's last words starts the suite again from the Guide.
+                page.KEY("ENTER")
+                again = len(runs) + 1
+                state = page.WAITFOR("the Guide to start again", lambda s: s["run"] == again and not s["ended"], STARTTIME)
+                if state["program"] != "qbg":
+                    raise FAILURE("a key at the end started %s, not the Guide" % (state["program"] or "nothing"))
             print("%s: %d runs in %.1f s, the first frame after %.0f ms" % (
                 session["NAME"], len(runs), time.monotonic() - started, state["firstFrame"]))
         except (FAILURE, BROWSERS.TIMEOUT, RuntimeError) as e:
