@@ -11,6 +11,7 @@ import fcntl
 import functools
 import http.server
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -293,7 +294,8 @@ class PAGE:
     def MOUSE(self, x, y):
         """The pointer to the middle of frame pixel (X, Y), wherever the canvas stands."""
         left, top, width, height = self.CANVASRECT()
-        self.pointer = (round(left + (x + 0.5) * width / 320), round(top + (y + 0.5) * height / 200))
+        # The page's pixel that holds the middle of the frame's pixel (the events count whole pixels).
+        self.pointer = (math.floor(left + (x + 0.5) * width / 320), math.floor(top + (y + 0.5) * height / 200))
         self.BROWSER.CALL("Input.dispatchMouseEvent", type="mouseMoved", x=self.pointer[0], y=self.pointer[1])
 
     def BUTTON(self, which, down):

@@ -212,6 +212,14 @@ def SESSIONS(disk):
             "RUNS": [("qbg", "snap title\nwait 2500\nsnap guide\nkey RIGHT x57\nkey UP x17\nsnap leave\n"
                       "key ENTER\n")],
         },
+        {
+            # The frame small in the middle of a tall window: the pointer still lands on its pixel.
+            "NAME": "small-frame-mouse",
+            "OPTIONS": {"mouse": "yes", "scale": "1"},
+            "WINDOW": (600, 1000),
+            "RUNS": [("qbg", "wait 2500\nkey ENTER\nmouse 300 10\nsnap corner\nmouse 259 97\nsnap leave\n"
+                      "click left\n")],
+        },
     ]
 
 
