@@ -85,8 +85,14 @@ bool MOUSEGUIDE(const std::vector<uint8_t> &s) {
 const std::string AFTERTITLE = "wait 2500\n";
 
 TEST(QbgKeyboard, ShowsTheTitleThenGoesStraightToTheGuideAndLeavesWithZero) {
-  GUIDE g = PLAY("snap title\nwait 2400\nsnap stilltitle\nwait 200\nsnap guide\n" +
-                 FROMSTART(LEAVE) + "key ENTER\n");
+  GUIDE g = PLAY(R"(
+    snap title
+    wait 2400
+    snap stilltitle
+    wait 200
+    snap guide
+  )" + FROMSTART(LEAVE) +
+                 "key ENTER\n");
   EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   std::vector<uint8_t> title = g.SNAP("title");
   EXPECT_FALSE(KEYBOARDGUIDE(title));
@@ -97,8 +103,17 @@ TEST(QbgKeyboard, ShowsTheTitleThenGoesStraightToTheGuideAndLeavesWithZero) {
 
 TEST(QbgKeyboard, TheFirstMenuItemOfAProgramPageStartsIt) {
   for (int d = 0; d < 4; d++) {
-    GUIDE g = PLAY(FROMSTART(PROGRAMS) + "key ENTER\nsnap list\n" + (d ? REPEAT("DOWN", d) : "") +
-                   "key ENTER\nsnap page\nkey LEFT\nkey ENTER\n");
+    std::string script = FROMSTART(PROGRAMS) + R"(
+      key ENTER
+      snap list
+    )";
+    script += (d ? REPEAT("DOWN", d) : "") + R"(
+      key ENTER
+      snap page
+      key LEFT
+      key ENTER
+    )";
+    GUIDE g = PLAY(script);
     EXPECT_EQ(g.EXITCODE, 2 + d) << g.STDERR;
     std::vector<uint8_t> list = g.SNAP("list"), page = g.SNAP("page");
     EXPECT_TRUE(CENTRED(list, 0, "PROGRAMS", 15)) << d;
@@ -119,10 +134,30 @@ TEST(QbgKeyboard, EscapeStepsBackOneScreenAtATime) {
     key ESC
     snap afteresc
   )";
-  r.TO(PROGRAMS, "key ENTER\nkey ENTER\nkey ESC\nsnap list\nkey ESC\nsnap back\n")
-      .TO(CREDITS, "key ENTER\nsnap credits\nkey ESC\nsnap fromcredits\n")
-      .TO(LETTERS, "key ENTER\nsnap letters\nkey ENTER\nsnap letter\nkey ESC\nsnap letterlist\n"
-                   "key ESC\nsnap fromletters\n");
+  r.TO(PROGRAMS, R"(
+    key ENTER
+    key ENTER
+    key ESC
+    snap list
+    key ESC
+    snap back
+  )");
+  r.TO(CREDITS, R"(
+    key ENTER
+    snap credits
+    key ESC
+    snap fromcredits
+  )");
+  r.TO(LETTERS, R"(
+    key ENTER
+    snap letters
+    key ENTER
+    snap letter
+    key ESC
+    snap letterlist
+    key ESC
+    snap fromletters
+  )");
   GUIDE g = PLAY(r.SCRIPT);
   EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   // ESC on the Guide picture changes nothing.
@@ -143,8 +178,20 @@ TEST(QbgKeyboard, EscapeStepsBackOneScreenAtATime) {
 
 TEST(QbgKeyboard, ZonesOpenTheirScreens) {
   ROUTE r;
-  r.TO(COMPUTER, "key ENTER\nsnap computer\nkey ESC\n")
-      .TO(TUTORIAL, "key ENTER\nsnap tutorial\nkey ESC\nkey ?\nsnap help\nkey ESC\nsnap guide\n");
+  r.TO(COMPUTER, R"(
+    key ENTER
+    snap computer
+    key ESC
+  )");
+  r.TO(TUTORIAL, R"(
+    key ENTER
+    snap tutorial
+    key ESC
+    key ?
+    snap help
+    key ESC
+    snap guide
+  )");
   GUIDE g = PLAY(r.SCRIPT);
   EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   EXPECT_TRUE(CENTRED(g.SNAP("computer"), 0, "COMPUTER STUFF", 15));
@@ -194,16 +241,23 @@ TEST(QbgKeyboard, TutorialRunsThroughItsSixSteps) {
 }
 
 TEST(QbgKeyboard, KeysTypedDuringTheTitleAreLost) {
-  GUIDE g = PLAY("typeahead ?\ntypeahead ENTER\n" + AFTERTITLE + "snap guide\n");
+  GUIDE g = PLAY(R"(
+    typeahead ?
+    typeahead ENTER
+  )" + AFTERTITLE +
+                 "snap guide\n");
   EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   EXPECT_TRUE(KEYBOARDGUIDE(g.SNAP("guide")));
 }
 
 TEST(QbgMouse, AsksOnceAndAnswerNoSteersByKeys) {
-  GUIDE g =
-      PLAY("typeahead DOWN\n" + AFTERTITLE + "snap question\nkey DOWN\nkey ENTER\nsnap guide\n" +
-               FROMSTART(LEAVE) + "key ENTER\n",
-           {"--mouse=yes"});
+  std::string script = "typeahead DOWN\n" + AFTERTITLE + R"(
+    snap question
+    key DOWN
+    key ENTER
+    snap guide
+  )";
+  GUIDE g = PLAY(script + FROMSTART(LEAVE) + "key ENTER\n", {"--mouse=yes"});
   EXPECT_EQ(g.EXITCODE, 0) << g.STDERR;
   std::vector<uint8_t> q = g.SNAP("question");
   EXPECT_EQ(TEXTAT(q, 0, 174, 40, 9), "Use the arrow keys to choose, then press");
@@ -298,8 +352,15 @@ TEST(QbgMouse, RightButtonGivesTheTutorialInFourSteps) {
 }
 
 TEST(QbgDisk, EmptyDriveShowsMessageOneUntilTheDiskIsIn) {
-  GUIDE g = PLAY("disk eject\nsnap empty\nkey ENTER\nsnap again\ndisk insert\nkey ENTER\n" +
-                 AFTERTITLE + "snap guide\n");
+  GUIDE g = PLAY(R"(
+    disk eject
+    snap empty
+    key ENTER
+    snap again
+    disk insert
+    key ENTER
+  )" + AFTERTITLE +
+                 "snap guide\n");
   EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   for (const char *name : {"empty", "again"}) {
     std::vector<uint8_t> s = g.SNAP(name);
@@ -312,7 +373,12 @@ TEST(QbgDisk, EmptyDriveShowsMessageOneUntilTheDiskIsIn) {
 }
 
 TEST(QbgDisk, ProtectedDiskShowsMessageTwo) {
-  GUIDE g = PLAY("disk protect\nsnap protected\ndisk unprotect\nkey ENTER\n" + AFTERTITLE +
+  GUIDE g = PLAY(R"(
+    disk protect
+    snap protected
+    disk unprotect
+    key ENTER
+  )" + AFTERTITLE +
                  "snap guide\n");
   EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
   std::vector<uint8_t> s = g.SNAP("protected");
@@ -325,7 +391,10 @@ TEST(QbgDisk, AMissingTextFileIsAskedForAndReadOnceThere) {
   std::string dir = HARNESS::FRESHDISK("qbg-missing");
   std::string text = HARNESS::READFILE(dir + "/QBCredit.TXT");
   std::remove((dir + "/QBCredit.TXT").c_str());
-  GUIDE g = {HARNESS::RUNIN(dir, "qbg", FROMSTART(CREDITS) + "key ENTER\nsnap missing\n")};
+  GUIDE g = {HARNESS::RUNIN(dir, "qbg", FROMSTART(CREDITS) + R"(
+    key ENTER
+    snap missing
+  )")};
   EXPECT_EQ(g.EXITCODE, 124);
   EXPECT_EQ(TEXTAT(g.SNAP("missing"), 32, 94, 32, 0), "Please insert the Quillabee disk");
 }
@@ -364,9 +433,13 @@ TEST(QbgScreen, TheGuidePictureComesBackWholeInBothModes) {
     key ESC
   )";
   for (const char *display : {"--display=ega", "--display=cga"}) {
-    GUIDE g = PLAY(FROMSTART(CREDITS) + "key ENTER\nsnap credits\nkey ESC\nsnap frommemory\n" +
-                       tutorial + "snap fromdisk\n",
-                   {display});
+    std::string script = FROMSTART(CREDITS) + R"(
+      key ENTER
+      snap credits
+      key ESC
+      snap frommemory
+    )";
+    GUIDE g = PLAY(script + tutorial + "snap fromdisk\n", {display});
     EXPECT_EQ(g.EXITCODE, 124) << g.STDERR;
     std::vector<uint8_t> memory = g.SNAP("frommemory"), disk = g.SNAP("fromdisk");
     EXPECT_EQ(DIFFERENTBESIDEHANDS(memory, disk, CREDITS, {144, 52}), 0) << display;
