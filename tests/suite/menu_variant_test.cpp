@@ -41,7 +41,7 @@ TEST(MenuVariant, WithoutRedrawOnlyTheItemsAreDrawn) {
 }
 
 TEST(MenuVariant, TheEndsOfTheListPageWhenAsked) {
-  const std::string esc(1, char(27));
+  const std::string esc(1, KEYBOARD::KESC);
   struct {
     const char *SCRIPT;
     bool SE;
