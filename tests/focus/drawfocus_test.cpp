@@ -39,7 +39,7 @@ TEST_F(DrawFocus, EveryLevelIsThePointSampledPictureAndItsArrow) {
       MK::DRAWFOCUS(44, 44, L, p);
       for (int y = 0; y < 200; y++)
         for (int x = 0; x < 320; x++) {
-          int expect = before[size_t(y * 320 + x)];
+          int expect = PIXEL(before, x, y);
           if (x >= 44 && x < 196 && y >= 44 && y < 156) {
             int px = x - 44, py = y - 44;
             expect = BIT(p, px / BW[L] * BW[L], py / BH[L] * BH[L]) ? 3 : 0;

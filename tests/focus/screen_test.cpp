@@ -22,7 +22,7 @@ TEST_F(Screen, FillBoxFillsExactlyItsRectangleAtEveryWidthAndAlignment) {
       for (int y = 19; y <= 26; y++)
         for (int x = 96; x <= 124; x++) {
           bool inside = x >= 100 + x1 && x <= x2 && y >= 21 && y <= 24;
-          ASSERT_EQ(after[size_t(y * 320 + x)], inside ? c : before[size_t(y * 320 + x)])
+          ASSERT_EQ(PIXEL(after, x, y), inside ? c : PIXEL(before, x, y))
               << "x1 " << 100 + x1 << " width " << w << " at " << x << "," << y;
         }
     }
@@ -51,10 +51,10 @@ TEST_F(Screen, TextHasNoBackgroundAndStandsOnFourPixelColumns) {
       int cell = (x - 44) / 8, bit = (x - 44) % 8;
       const char *text = "Az~";
       bool set = x >= 44 && cell < 3 && (TESTSCREEN::GLYPHROW(text[cell], y - 31) & (0x80 >> bit));
-      ASSERT_EQ(PIXEL(x, y), set ? 2 : before[size_t(y * 320 + x)]) << x << "," << y;
+      ASSERT_EQ(PIXEL(x, y), set ? 2 : PIXEL(before, x, y)) << x << "," << y;
     }
-  EXPECT_EQ(SCREEN()[30 * 320 + 44], before[30 * 320 + 44]);
-  EXPECT_EQ(SCREEN()[39 * 320 + 44], before[39 * 320 + 44]);
+  EXPECT_EQ(PIXEL(SCREEN(), 44, 30), PIXEL(before, 44, 30));
+  EXPECT_EQ(PIXEL(SCREEN(), 44, 39), PIXEL(before, 44, 39));
 }
 
 TEST_F(Screen, CenterTextCentresOnTheFortyColumnRow) {
@@ -77,7 +77,7 @@ TEST_F(Screen, TheGraphicsLibraryOpensCgaPaletteOneAndDrawsInItsColour) {
   PC::INITGRAPH();
   EXPECT_EQ(PC::VIDEOMODE(), PC::VMODE_CGA);
   EXPECT_EQ(PC::GETGCOLOR(), 3);
-  EXPECT_EQ(SCREEN(), std::vector<uint8_t>(320 * 200, 0));
+  EXPECT_EQ(SCREEN(), TESTSCREEN::IMAGE(PC::SCREENWIDTH * PC::SCREENHEIGHT, 0));
   PC::SETGCOLOR(1);
   EXPECT_EQ(PC::GETGCOLOR(), 1);
   PC::GRECTANGLE(20, 30, 10, 25);
@@ -112,7 +112,7 @@ TEST_F(Screen, ASavedRectangleComesBackUnchanged) {
   for (int y = 30; y <= 70; y++)
     for (int x = 0; x < 320; x++) {
       bool inside = x >= 13 && x <= 77 && y >= 41 && y <= 60;
-      ASSERT_EQ(now[size_t(y * 320 + x)], inside ? whole[size_t(y * 320 + x)] : 2) << x << "," << y;
+      ASSERT_EQ(PIXEL(now, x, y), inside ? PIXEL(whole, x, y) : 2) << x << "," << y;
     }
   // The question strip of the game.
   std::vector<uint8_t> strip(size_t(PC::IMAGESIZE(0, 168, 319, 199)));

@@ -3,6 +3,7 @@
 #include "runtime/bioskeys.h"
 #include "runtime/dosfile.h"
 #include "runtime/pstring.h"
+#include "runtime/video.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -142,7 +143,7 @@ TEST(Harness, AnExhaustedScriptEndsWithFinalSnapshotAndCode124) {
   PROBERUN r = PROBE("key g\n");
   EXPECT_EQ(r.CODE, 124);
   auto pgm = HARNESS::READPGM(r.DIR + "/final.pgm");
-  ASSERT_EQ(pgm.size(), 64000u);
+  ASSERT_EQ(pgm.size(), size_t(PC::SCREENWIDTH * PC::SCREENHEIGHT));
   EXPECT_EQ(pgm[0], 2);
   EXPECT_TRUE(fs::exists(r.DIR + "/final.png"));
 }
@@ -159,10 +160,10 @@ TEST(Harness, SnapshotsShowWhatTheProgramDrewForTheEventBefore) {
   auto start = HARNESS::READPGM(r.DIR + "/start.pgm");
   auto ega = HARNESS::READPGM(r.DIR + "/ega.pgm");
   auto cga = HARNESS::READPGM(r.DIR + "/cga.pgm");
-  ASSERT_EQ(ega.size(), 64000u);
-  ASSERT_EQ(cga.size(), 64000u);
-  EXPECT_EQ(start.size(), 64000u);
-  for (int i = 0; i < 64000; i += 997) {
+  ASSERT_EQ(ega.size(), size_t(PC::SCREENWIDTH * PC::SCREENHEIGHT));
+  ASSERT_EQ(cga.size(), size_t(PC::SCREENWIDTH * PC::SCREENHEIGHT));
+  EXPECT_EQ(start.size(), size_t(PC::SCREENWIDTH * PC::SCREENHEIGHT));
+  for (int i = 0; i < PC::SCREENWIDTH * PC::SCREENHEIGHT; i += 997) {
     EXPECT_EQ(ega[size_t(i)], 2);
     EXPECT_EQ(cga[size_t(i)], 2); // AAh: four pixels of colour 2
   }
@@ -262,8 +263,8 @@ TEST(Harness, ASnapshotDuringATimedWaitShowsTheTimedScreen) {
   EXPECT_EQ(r.CODE, 7);
   auto during = HARNESS::READPGM(r.DIR + "/during.pgm"),
        after = HARNESS::READPGM(r.DIR + "/after.pgm");
-  ASSERT_EQ(during.size(), 64000u);
-  ASSERT_EQ(after.size(), 64000u);
+  ASSERT_EQ(during.size(), size_t(PC::SCREENWIDTH * PC::SCREENHEIGHT));
+  ASSERT_EQ(after.size(), size_t(PC::SCREENWIDTH * PC::SCREENHEIGHT));
   EXPECT_EQ(during[0], 3);
   EXPECT_EQ(after[0], 4);
   // A wait shorter than the program's keeps its commands in the timed wait too.
