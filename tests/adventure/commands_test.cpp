@@ -8,6 +8,8 @@ namespace {
 
 using namespace ARUXTEST;
 using namespace ARUX;
+
+class AdventureCommands : public ADVENTUREFIXTURE {};
 using TESTSCREEN::CENTRED;
 
 // The room drawn with its texts; ENTER between sections.
@@ -26,7 +28,7 @@ IMAGE TAKE(const std::string &answer) {
   return SNAPS().empty() ? IMAGE() : SNAPS()[0];
 }
 
-TEST_F(ADVENTURE, TakingTheMarblesPutsThemInTheKnapsack) {
+TEST_F(AdventureCommands, TakingTheMarblesPutsThemInTheKnapsack) {
   ENTER(2, 1);
   IMAGE s = TAKE("MARBLE");
   EXPECT_EQ(TESTSCREEN::TEXTAT(s, 40, 83, 23, 0, 15), "You pick up the marbles");
@@ -42,7 +44,7 @@ TEST_F(ADVENTURE, TakingTheMarblesPutsThemInTheKnapsack) {
   EXPECT_EQ(CONFIGST.PN, 40);
 }
 
-TEST_F(ADVENTURE, AnswersThatTakeNothingSayWhy) {
+TEST_F(AdventureCommands, AnswersThatTakeNothingSayWhy) {
   ENTER(2, 1);
   HAVETHING[5] = true; // the car
   TAKE("MARBLE");
@@ -64,7 +66,7 @@ TEST_F(ADVENTURE, AnswersThatTakeNothingSayWhy) {
   EXPECT_EQ(TESTSCREEN::TEXTAT(s, 40, 93, 10, 0, 15), "taking it.");
 }
 
-TEST_F(ADVENTURE, ThePerfumeMayBeAskedForByItsName) {
+TEST_F(AdventureCommands, ThePerfumeMayBeAskedForByItsName) {
   VER = 2;
   ENTER(6, 4);
   IMAGE s = TAKE("FROG KISS");
@@ -75,7 +77,7 @@ TEST_F(ADVENTURE, ThePerfumeMayBeAskedForByItsName) {
   EXPECT_EQ(TESTSCREEN::TEXTAT(s, 40, 83, 30, 0, 15), "A security lock keeps you from");
 }
 
-TEST_F(ADVENTURE, EscapeClosesTheBoxesWithNothingChanged) {
+TEST_F(AdventureCommands, EscapeClosesTheBoxesWithNothingChanged) {
   MINIGRX::SETTFRCOLOR(8, 2);
   ENTER(2, 1);
   IMAGE before = TESTSCREEN::SCREEN();
@@ -90,7 +92,7 @@ TEST_F(ADVENTURE, EscapeClosesTheBoxesWithNothingChanged) {
   EXPECT_EQ(MINIGRX::CGATRANSFER[8], 2);
 }
 
-TEST_F(ADVENTURE, TheInventoryListsTwoThingsARow) {
+TEST_F(AdventureCommands, TheInventoryListsTwoThingsARow) {
   HAVETHING[1] = HAVETHING[2] = HAVETHING[5] = true;
   FEED(SNAP() + KEYS(HK_ENTER));
   DOINV();
@@ -102,7 +104,7 @@ TEST_F(ADVENTURE, TheInventoryListsTwoThingsARow) {
   EXPECT_TRUE(CENTRED(s, 127, "Press ENTER to continue.", 4, 15));
 }
 
-TEST_F(ADVENTURE, TheRightThingSwitchesARobotOffForTheGame) {
+TEST_F(AdventureCommands, TheRightThingSwitchesARobotOffForTheGame) {
   struct CASE {
     int VERSION;
     const char *FIRSTROW;
@@ -131,7 +133,7 @@ TEST_F(ADVENTURE, TheRightThingSwitchesARobotOffForTheGame) {
   }
 }
 
-TEST_F(ADVENTURE, TheCandyRobotInTheMasherVersionDropsAShoppingList) {
+TEST_F(AdventureCommands, TheCandyRobotInTheMasherVersionDropsAShoppingList) {
   VER = 2;
   ENTER(7, 3);
   HAVETHING[4] = true;
@@ -144,7 +146,7 @@ TEST_F(ADVENTURE, TheCandyRobotInTheMasherVersionDropsAShoppingList) {
 
 // In a robot's room a wrong thing, or the computer while the robot stands, gets the man caught;
 // ESC does not.
-TEST_F(ADVENTURE, AWrongUseInARobotsRoomEndsTheMovesForTheRobot) {
+TEST_F(AdventureCommands, AWrongUseInARobotsRoomEndsTheMovesForTheRobot) {
   struct CASE {
     int GY, GX, VERSION;
     const char *ANSWER;
@@ -168,7 +170,7 @@ TEST_F(ADVENTURE, AWrongUseInARobotsRoomEndsTheMovesForTheRobot) {
 }
 
 // The box turns dark grey black while it is open; the room comes back in its own colours.
-TEST_F(ADVENTURE, AfterTheStoreComputerTheRoomIsRedrawnInItsColours) {
+TEST_F(AdventureCommands, AfterTheStoreComputerTheRoomIsRedrawnInItsColours) {
   PC::HOST::OPT.EGA = false;
   INITIALIZE();
   VER = 2;

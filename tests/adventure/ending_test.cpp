@@ -8,7 +8,9 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
-TEST_F(ADVENTURE, ACaughtManIsPutInAtTheBackDoor) {
+class AdventureEnding : public ADVENTUREFIXTURE {};
+
+TEST_F(AdventureEnding, ACaughtManIsPutInAtTheBackDoor) {
   PLACE(7, 3, 100);
   HAVETHING[3] = true;
   FEED(SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER));
@@ -26,7 +28,7 @@ TEST_F(ADVENTURE, ACaughtManIsPutInAtTheBackDoor) {
   EXPECT_EQ(ROBOGRID[7][3], 6);
 }
 
-TEST_F(ADVENTURE, TheTrapPutsTheManOnTheTopFloorWhereHeWas) {
+TEST_F(AdventureEnding, TheTrapPutsTheManOnTheTopFloorWhereHeWas) {
   PLACE(4, 2, -104);
   LOADTEXT(GGTT());
   FEED(SNAP() + KEYS('W') + KEYS(HK_ESC) + KEYS(HK_ENTER));
@@ -47,7 +49,7 @@ IMAGE AFTERPASSWORD(int version, const std::string &typed) {
   return SNAPS().empty() ? IMAGE() : SNAPS()[0];
 }
 
-TEST_F(ADVENTURE, TheComputerTakesItsVersionsPasswordWithOrWithoutTheBlank) {
+TEST_F(AdventureEnding, TheComputerTakesItsVersionsPasswordWithOrWithoutTheBlank) {
   struct CASE {
     int VERSION;
     const char *TYPED;
@@ -74,14 +76,14 @@ TEST_F(ADVENTURE, TheComputerTakesItsVersionsPasswordWithOrWithoutTheBlank) {
   }
 }
 
-TEST_F(ADVENTURE, AnEmptyPasswordLeavesTheComputer) {
+TEST_F(AdventureEnding, AnEmptyPasswordLeavesTheComputer) {
   FEED(KEYS(HK_ENTER) + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER));
   EXPECT_TRUE(RUNS(DOCOMPUTER));
   EXPECT_EQ(ROW(SNAPS()[0], 0, 10), "NO PASSWORD? THEN NO SHOPPING.");
   EXPECT_FALSE(DONE);
 }
 
-TEST_F(ADVENTURE, ATypedPasswordCanBeTypedAgain) {
+TEST_F(AdventureEnding, ATypedPasswordCanBeTypedAgain) {
   FEED(KEYS(HK_ENTER) + TYPE("ANT SOAP") + SNAP() + TYPE("N") + TYPE("ANT SOUP") + TYPE("Y") +
        SNAP());
   RUNS(DOCOMPUTER);
@@ -91,7 +93,7 @@ TEST_F(ADVENTURE, ATypedPasswordCanBeTypedAgain) {
 }
 
 // Whom the present is for, the gifts, the version's ending, and another game.
-TEST_F(ADVENTURE, TheComputerEndsTheGameWithTheOfferToPlayAgain) {
+TEST_F(AdventureEnding, TheComputerEndsTheGameWithTheOfferToPlayAgain) {
   VER = 1;
   FEED(KEYS(HK_ENTER) + TYPE("LIP RING") + TYPE("Y") + KEYS(HK_ENTER) + TYPE("MOTHER") + SNAP() +
        KEYS(HK_ENTER) + TYPE("PA") + SNAP() + KEYS(HK_ENTER) + SNAP() + KEYS(HK_ENTER, 3) + SNAP() +
@@ -110,7 +112,7 @@ TEST_F(ADVENTURE, TheComputerEndsTheGameWithTheOfferToPlayAgain) {
   EXPECT_EQ(ROW(SNAPS()[3], 0, 10), "WOULD YOU LIKE TO PLAY AGAIN?");
 }
 
-TEST_F(ADVENTURE, NoToPlayingAgainEndsTheProgram) {
+TEST_F(AdventureEnding, NoToPlayingAgainEndsTheProgram) {
   VER = 3;
   FEED(KEYS(HK_ENTER) + TYPE("GIGGLE HOUSE") + TYPE("Y") + KEYS(HK_ENTER) + TYPE("DAD") +
        KEYS(HK_ENTER, 4) + TYPE("N"));

@@ -8,6 +8,8 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
+class AdventureIntro : public ADVENTUREFIXTURE {};
+
 struct OPENING {
   const char *NAME;
   const char *GIFT; // nullptr: a new pupil
@@ -27,7 +29,7 @@ const OPENING OPENINGS[] = {
      .SECTION5 = false},
     {.NAME = "a gift the store never sold", .GIFT = "TEDDY", .VERSION = 0, .SECTION5 = true}};
 
-TEST_F(ADVENTURE, TheGiftBoughtBeforeChoosesTheVersion) {
+TEST_F(AdventureIntro, TheGiftBoughtBeforeChoosesTheVersion) {
   for (auto &o : OPENINGS) {
     SetUp();
     // The title, no look at the store, the name (an empty one is refused), confirmed.
@@ -53,7 +55,7 @@ TEST_F(ADVENTURE, TheGiftBoughtBeforeChoosesTheVersion) {
   }
 }
 
-TEST_F(ADVENTURE, TheTitleNamesTheAuthorsAndTheLookShowsTheStartRoom) {
+TEST_F(AdventureIntro, TheTitleNamesTheAuthorsAndTheLookShowsTheStartRoom) {
   FEED(SNAP() + KEYS(HK_ENTER) + TYPE("Y") + SNAP() + KEYS(HK_ENTER));
   EXPECT_FALSE(RUNS(INTRO));
   IMAGE title = SNAPS()[0], look = SNAPS()[1];
@@ -64,7 +66,7 @@ TEST_F(ADVENTURE, TheTitleNamesTheAuthorsAndTheLookShowsTheStartRoom) {
   EXPECT_EQ(ROW(look, 192, 7), "Press ENTER to continue or ESC to quit.");
 }
 
-TEST_F(ADVENTURE, NoToTheQuitQuestionReturnsToTheSameWait) {
+TEST_F(AdventureIntro, NoToTheQuitQuestionReturnsToTheSameWait) {
   MINIGRX::SETCOLOR(15, 0);
   MINIGRX::CLS();
   TESTSCREEN::PATTERN();
@@ -78,12 +80,12 @@ TEST_F(ADVENTURE, NoToTheQuitQuestionReturnsToTheSameWait) {
   EXPECT_EQ(FEEDHOST::EVENTSLEFT(), 0);
 }
 
-TEST_F(ADVENTURE, YesToTheQuitQuestionEndsTheProgramInTextMode) {
+TEST_F(AdventureIntro, YesToTheQuitQuestionEndsTheProgramInTextMode) {
   FEED(TYPE("Y"));
   EXPECT_EXIT(ASKQUIT(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(ADVENTURE, YesNoTakesOnlyYOrN) {
+TEST_F(AdventureIntro, YesNoTakesOnlyYOrN) {
   FEED(TYPE("Q") + TYPE("N"));
   EXPECT_FALSE(YESNO());
   FEED(TYPE("Y"));

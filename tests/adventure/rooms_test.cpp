@@ -11,6 +11,8 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
+class AdventureRooms : public ADVENTUREFIXTURE {};
+
 // Where the man stands: the room (GY, GX) and his x on the floor.
 struct SPOT {
   int GY, GX, X;
@@ -124,7 +126,7 @@ const MOVE MOVES[] = {
      .TO = {2, 2, 280}},
 };
 
-TEST_F(ADVENTURE, TheManGoesAlongTheExitGrid) {
+TEST_F(AdventureRooms, TheManGoesAlongTheExitGrid) {
   for (auto &m : MOVES) {
     SetUp();
     PLACE(m.FROM.GY, m.FROM.GX, m.FROM.X, m.MD);
@@ -140,7 +142,7 @@ TEST_F(ADVENTURE, TheManGoesAlongTheExitGrid) {
   }
 }
 
-TEST_F(ADVENTURE, GoingDownTurnsHimLeftAndClimbingRight) {
+TEST_F(AdventureRooms, GoingDownTurnsHimLeftAndClimbingRight) {
   PLACE(1, 2, 24, 0);
   FEED(KEYS('W') + FEEDHOST::WAIT(8000) + KEYS('X'));
   MOVEMAN();
@@ -151,7 +153,7 @@ TEST_F(ADVENTURE, GoingDownTurnsHimLeftAndClimbingRight) {
   EXPECT_EQ(MD, 0);
 }
 
-TEST_F(ADVENTURE, InARobotsRoomEveryMoveEndsTheLoop) {
+TEST_F(AdventureRooms, InARobotsRoomEveryMoveEndsTheLoop) {
   const int moves[] = {'W', 'Z', 'S', 'J', 'C', 'T', 'L', 'R', HK_LEFT, HK_RIGHT};
   for (int k : moves) {
     PLACE(3, 1, 200, 1);
@@ -272,7 +274,7 @@ const ROOMTEXT ROOMTEXTS[] = {{.NAME = "the guarded computer of version 1",
                                .ITEMTAKEN = true,
                                .SECTIONS = {"*4"}}};
 
-TEST_F(ADVENTURE, ARoomShowsTheTextsOfItsState) {
+TEST_F(AdventureRooms, ARoomShowsTheTextsOfItsState) {
   for (auto &r : ROOMTEXTS) {
     SetUp();
     VER = int16_t(r.VERSION);
@@ -295,7 +297,7 @@ TEST_F(ADVENTURE, ARoomShowsTheTextsOfItsState) {
   }
 }
 
-TEST_F(ADVENTURE, ARoomDrawsItsComputerThingAndRobotAtTheirPlaces) {
+TEST_F(AdventureRooms, ARoomDrawsItsComputerThingAndRobotAtTheirPlaces) {
   VER = 1;
   PLACE(4, 5, 24);
   FEED(KEYS(HK_ENTER));
@@ -315,7 +317,7 @@ TEST_F(ADVENTURE, ARoomDrawsItsComputerThingAndRobotAtTheirPlaces) {
 
 // A quit question turned down between two sections puts the screen back as it was; the man is
 // then taken away, leaving the picture whole.
-TEST_F(ADVENTURE, NoBetweenTwoSectionsLeavesThePictureWhole) {
+TEST_F(AdventureRooms, NoBetweenTwoSectionsLeavesThePictureWhole) {
   VER = 1;
   PLACE(6, 2, 100);
   FEED({});
@@ -331,7 +333,7 @@ TEST_F(ADVENTURE, NoBetweenTwoSectionsLeavesThePictureWhole) {
       ASSERT_EQ(TESTSCREEN::PIXEL(after, x, y), TESTSCREEN::PIXEL(picture, x, y)) << x << "," << y;
 }
 
-TEST_F(ADVENTURE, OnACgaDisplayTheBooksKeepTheirDarkGrey) {
+TEST_F(AdventureRooms, OnACgaDisplayTheBooksKeepTheirDarkGrey) {
   PC::HOST::OPT.EGA = false;
   INITIALIZE();
   LOADGRAPHIC("RUX04.PAK", 0, false);
@@ -342,7 +344,7 @@ TEST_F(ADVENTURE, OnACgaDisplayTheBooksKeepTheirDarkGrey) {
 }
 
 // Walking takes 80 virtual ms a step of 4 pixels, zipping 40, after the loop's first 200 ms.
-TEST_F(ADVENTURE, ZippingWalksTwiceAsFast) {
+TEST_F(AdventureRooms, ZippingWalksTwiceAsFast) {
   for (int key : {'W', 'Z'}) {
     PLACE(2, 3, 24, 0);
     FEED(KEYS(key) + FEEDHOST::WAIT(8000) + KEYS('X'));

@@ -11,6 +11,8 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
+class AdventureState : public ADVENTUREFIXTURE {};
+
 // Every door leads to a room with the door back, every way down and up to a room, and every room
 // has its own picture and text.
 TEST(AdventureStore, TheExitGridLeadsOnlyToRooms) {
@@ -45,7 +47,7 @@ TEST(AdventureStore, TheExitGridLeadsOnlyToRooms) {
       }
 }
 
-TEST_F(ADVENTURE, ARoomsFilesAreNamedByItsPictureAndText) {
+TEST_F(AdventureState, ARoomsFilesAreNamedByItsPictureAndText) {
   struct CASE {
     int GY, GX;
     const char *PICTURE, *TEXT;
@@ -60,7 +62,7 @@ TEST_F(ADVENTURE, ARoomsFilesAreNamedByItsPictureAndText) {
   }
 }
 
-TEST_F(ADVENTURE, ANewGamePutsEverythingBack) {
+TEST_F(AdventureState, ANewGamePutsEverythingBack) {
   PLACE(7, 4, 280, 1);
   VER = 3;
   DONE = true;
@@ -87,7 +89,7 @@ TEST_F(ADVENTURE, ANewGamePutsEverythingBack) {
   EXPECT_EQ(MINIGRX::CGATRANSFER[9], 1);
 }
 
-TEST_F(ADVENTURE, AnIconFileLongerThanItsBufferFillsTheBufferOnly) {
+TEST_F(AdventureState, AnIconFileLongerThanItsBufferFillsTheBufferOnly) {
   {
     std::ofstream f("Long.Icn", std::ios::binary);
     f << std::string(3000, '\xAB');
@@ -101,7 +103,7 @@ TEST_F(ADVENTURE, AnIconFileLongerThanItsBufferFillsTheBufferOnly) {
   for (uint8_t b : area.GUARD) ASSERT_EQ(b, 0);
 }
 
-TEST_F(ADVENTURE, AMissingIconFileEndsTheProgram) {
+TEST_F(AdventureState, AMissingIconFileEndsTheProgram) {
   EXPECT_EXIT(LOADICON("Nowhere", THING1BUFF), ::testing::ExitedWithCode(2), "");
 }
 

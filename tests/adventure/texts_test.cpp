@@ -9,6 +9,8 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
+class AdventureTextReading : public ADVENTUREFIXTURE {};
+
 void LOAD(const std::vector<std::string> &lines) {
   WRITETEXT("TEST.TXT", lines);
   CURTEXT = "";
@@ -36,7 +38,7 @@ TEST(AdventureTexts, NumbersAreReadInTenthsTruncated) {
   for (auto &c : cases) EXPECT_EQ(INVAL(c.TEXT), c.TENTHS) << '"' << c.TEXT << '"';
 }
 
-TEST_F(ADVENTURE, OnlyALineStartingWithAStarHeadsASection) {
+TEST_F(AdventureTextReading, OnlyALineStartingWithAStarHeadsASection) {
   LOAD({"$5", "A 12", "*2", "two", "*2.1", "two point one", "*3", "*5", "five", "*12", "twelve"});
   EXPECT_EQ(SHOWN(50), LINES{"five"});
   EXPECT_EQ(SHOWN(120), LINES{"twelve"});
@@ -46,12 +48,12 @@ TEST_F(ADVENTURE, OnlyALineStartingWithAStarHeadsASection) {
   EXPECT_EQ(SHOWN(70), LINES{});
 }
 
-TEST_F(ADVENTURE, AHeaderWithTwoDecimalsHeadsItsTenth) {
+TEST_F(AdventureTextReading, AHeaderWithTwoDecimalsHeadsItsTenth) {
   LOAD({"*2", "two", "*2.10", "two point ten"});
   EXPECT_EQ(SHOWN(21), LINES{"two point ten"});
 }
 
-TEST_F(ADVENTURE, FurtherSectionsAreCountedBeforeTheLastLine) {
+TEST_F(AdventureTextReading, FurtherSectionsAreCountedBeforeTheLastLine) {
   LOAD({"*2", "two", "*2.1", "more", "*20", "*3"});
   EXPECT_EQ(COUNTINT(2), 1);
   EXPECT_EQ(COUNTINT(20), 0);
@@ -59,7 +61,7 @@ TEST_F(ADVENTURE, FurtherSectionsAreCountedBeforeTheLastLine) {
   EXPECT_EQ(COUNTINT(4), -1);
 }
 
-TEST_F(ADVENTURE, TemplatesAreFilledInEveryTimeTheyOccur) {
+TEST_F(AdventureTextReading, TemplatesAreFilledInEveryTimeTheyOccur) {
   NAME = "ANN";
   WGIFT = "PLANT";
   VER = 2;
@@ -69,20 +71,20 @@ TEST_F(ADVENTURE, TemplatesAreFilledInEveryTimeTheyOccur) {
 }
 
 // File lines are cut to 40 characters as they are read: rows overflow when a template is filled in.
-TEST_F(ADVENTURE, LongLinesWrapAtTheLastBlankAndFlowIntoTheNext) {
+TEST_F(AdventureTextReading, LongLinesWrapAtTheLastBlankAndFlowIntoTheNext) {
   NAME = "ABCDEFGHIJKL";
   LOAD({"*1", "The robot in the sports hall sees [NAME]", "It waits.", "*2"});
   EXPECT_EQ(SHOWN(10), (LINES{"The robot in the sports hall sees", "ABCDEFGHIJKL It waits."}));
 }
 
-TEST_F(ADVENTURE, AWordLongerThanARowIsBrokenAfterColumnForty) {
+TEST_F(AdventureTextReading, AWordLongerThanARowIsBrokenAfterColumnForty) {
   NAME = "ABCDEFGHIJKL";
   LOAD({"*1", std::string(29, 'X') + "[NAME]"});
   EXPECT_EQ(SHOWN(10), (LINES{std::string(29, 'X') + "ABCDEFGHIJK", "L"}));
 }
 
 // Twelve-letter names fill the rows faster than they empty: every word still reaches the screen.
-TEST_F(ADVENTURE, FilledInTemplatesLoseNoWords) {
+TEST_F(AdventureTextReading, FilledInTemplatesLoseNoWords) {
   NAME = "ABCDEFGHIJKL";
   LOAD({"*1", "[NAME] [NAME] [NAME] [NAME] [NAME]", "[NAME] [NAME] [NAME] [NAME] [NAME]", "end.",
         "*2"});
@@ -94,7 +96,7 @@ TEST_F(ADVENTURE, FilledInTemplatesLoseNoWords) {
   EXPECT_NE(all.find("end."), std::string::npos) << all;
 }
 
-TEST_F(ADVENTURE, LinesAreCutAtFortyAndAFileAtThreeHundredTenLines) {
+TEST_F(AdventureTextReading, LinesAreCutAtFortyAndAFileAtThreeHundredTenLines) {
   LINES lines = {"*1", std::string(45, 'A')};
   for (int i = 0; i < 400; i++) lines.push_back("*" + std::to_string(i + 2));
   LOAD(lines);
@@ -106,7 +108,7 @@ TEST_F(ADVENTURE, LinesAreCutAtFortyAndAFileAtThreeHundredTenLines) {
   EXPECT_EQ(TLINES[0].str(), "*7");
 }
 
-TEST_F(ADVENTURE, AnEmptyTextFileEndsTheProgramAsAReadError) {
+TEST_F(AdventureTextReading, AnEmptyTextFileEndsTheProgramAsAReadError) {
   LOAD({});
   EXPECT_EQ(NUMLINES, -1);
   EXPECT_EXIT(SHOWTEXT(10, 0, 9, 15, false), ::testing::ExitedWithCode(100), "");

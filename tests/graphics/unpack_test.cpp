@@ -45,7 +45,7 @@ void UNPACKEXACT(const BYTES &F, size_t LEN) {
   UNPACK(IN.get(), BUFF, int(LEN));
 }
 
-TEST(UNPACK, AllBlueWorkedExample) {
+TEST(Unpack, AllBlueWorkedExample) {
   BYTES F = LINE0(0xFF);
   for (int N = 1; N <= 199; N++) SHORTCOPY(F, 0);
   F.push_back(0x00), F.push_back(0x00); // line 200: REF = 0, every byte changed to 00h
@@ -65,7 +65,7 @@ TEST(UNPACK, AllBlueWorkedExample) {
   }
 }
 
-TEST(UNPACK, SmallestFileIsAllShortCopies) {
+TEST(Unpack, SmallestFileIsAllShortCopies) {
   BYTES F;
   for (int B = 0; B < 40; B++) F.push_back(uint8_t(B * 9 + 1));
   for (int N = 1; N <= 800; N++) SHORTCOPY(F, 0);
@@ -74,7 +74,7 @@ TEST(UNPACK, SmallestFileIsAllShortCopies) {
   for (int N = 0; N <= 800; N++) ASSERT_TRUE(LINEIS(N, BYTES(F.begin(), F.begin() + 40))) << N;
 }
 
-TEST(UNPACK, RecordLengths) {
+TEST(Unpack, RecordLengths) {
   BYTES F = LINE0(0x11);
   CHANGED(F, 0, {}); // 7 bytes: an empty mask still has its mask
   std::map<int, uint8_t> ALL;
@@ -96,7 +96,7 @@ TEST(UNPACK, RecordLengths) {
   EXPECT_TRUE(LINEIS(800, L4)) << "the chain of copies reaches line 800";
 }
 
-TEST(UNPACK, Line800IsDecodedAndNothingBeyondIt) {
+TEST(Unpack, Line800IsDecodedAndNothingBeyondIt) {
   BYTES F = LINE0(0x22);
   for (int N = 1; N < 800; N++) SHORTCOPY(F, 0);
   CHANGED(F, 0, {{5, 0x99}});
@@ -108,7 +108,7 @@ TEST(UNPACK, Line800IsDecodedAndNothingBeyondIt) {
   for (int I = UNPACKSIZE; I < BUFFSIZE; I++) ASSERT_EQ(BUFF[I], 0xA5) << I;
 }
 
-TEST(UNPACK, SamePictureWhateverBuffHeld) {
+TEST(Unpack, SamePictureWhateverBuffHeld) {
   PLANES P;
   for (int Y = 0; Y < 200; Y++)
     for (int X = 0; X < 320; X++) P.SET(X, Y, (X / 10 + Y / 20 + (X * Y) % 7) & 15);
@@ -120,7 +120,7 @@ TEST(UNPACK, SamePictureWhateverBuffHeld) {
   }
 }
 
-TEST(UNPACK, ReferenceToALineNotYetDecodedIsZeros) {
+TEST(Unpack, ReferenceToALineNotYetDecodedIsZeros) {
   BYTES F = LINE0(0x33);
   SHORTCOPY(F, 0);
   SHORTCOPY(F, 2);                 // line 2 names itself
@@ -140,7 +140,7 @@ TEST(UNPACK, ReferenceToALineNotYetDecodedIsZeros) {
   EXPECT_TRUE(LINEIS(800, 0x33));
 }
 
-TEST(UNPACK, ShortFileDecodesAsFarAsItsBytesGo) {
+TEST(Unpack, ShortFileDecodesAsFarAsItsBytesGo) {
   // Line 1 = line 0 with bytes 3, 9 and 20 changed: REF at 40-41, MASK at 42-46, data at 47-49.
   BYTES F = LINE0(0x11);
   CHANGED(F, 0, {{3, 0xA1}, {9, 0xA2}, {20, 0xA3}});
@@ -180,7 +180,7 @@ TEST(UNPACK, ShortFileDecodesAsFarAsItsBytesGo) {
   EXPECT_TRUE(LINEIS(0, 0x00));
 }
 
-TEST(UNPACK, TruncatedPicturesKeepTheirWholeLines) {
+TEST(Unpack, TruncatedPicturesKeepTheirWholeLines) {
   PLANES P;
   for (int Y = 0; Y < 200; Y++)
     for (int X = 0; X < 320; X++) P.SET(X, Y, ((X ^ Y) / 5 + X / 40) & 15);
