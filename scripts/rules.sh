@@ -4,8 +4,8 @@
 #    time, threads or console;
 #  - no call of the libraries' file, process, time, environment or exit functions: the programs
 #    have the host PC for those (runtime/, HACKING.md);
-#  - no include of runtime/host.h or of a backend's header (runtime/headless/, runtime/sdl/), which
-#    are the backends' and the tests'.
+#  - no include of runtime/host.h or of a backend's header (runtime/headless/, runtime/sdl/,
+#    runtime/web/, Emscripten's), which are the backends' and the tests'.
 # With "format", also every C++ file of the tree as the repo's .clang-format would write it.
 # Lists what it finds and exits with 1 when anything is found.
 cd "$(dirname "$0")/.." || exit 2
@@ -15,7 +15,7 @@ SCOPE="graphics input suite guide states adventure focus mystery"
 EXCEPTIONS='
 '
 
-HEADERS='SDL|unistd\.h|sys/|fcntl\.h|dirent\.h|termios\.h|pthread\.h|signal\.h|csignal|windows\.h|dos\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|fstream|iostream|filesystem|thread|chrono|ctime|time\.h|runtime/host\.h|runtime/headless/|runtime/sdl/'
+HEADERS='SDL|unistd\.h|sys/|fcntl\.h|dirent\.h|termios\.h|pthread\.h|signal\.h|csignal|windows\.h|dos\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|fstream|iostream|filesystem|thread|chrono|ctime|time\.h|runtime/host\.h|runtime/headless/|runtime/sdl/|runtime/web/|emscripten'
 # Files, the console, processes and signals, the environment, the end of the program, the clock.
 CALLS='fopen|freopen|fclose|fread|fwrite|fgets|fputs|fgetc|fputc|fprintf|fscanf|fseek|ftell|rewind|fflush|printf|puts|putchar|getchar|perror|remove|rename|tmpfile|tmpnam|mkstemp|open|close|read|write|lseek|unlink|link|symlink|truncate|ftruncate|chmod|access|realpath|mkdir|rmdir|chdir|getcwd|stat|opendir|readdir'
 CALLS="$CALLS|system|popen|pclose|fork|vfork|execl|execlp|execle|execv|execvp|execve|execvpe|posix_spawn|wait|waitpid|kill|raise|signal|alarm|getpid"
