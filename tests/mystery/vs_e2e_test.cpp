@@ -151,6 +151,18 @@ std::string START(bool sound) {
   )";
 }
 
+// After the mouse question: no sound, the introduction's story item, the name ANN, and from the
+// story's first page to the scene.
+const std::string ANNTOSCENE = R"(
+  key N
+  key DOWN
+  key ENTER
+  type ANN
+  key ENTER
+  key Y
+  key P
+)";
+
 // Questions, verdicts and boxes are typed a character every 39 ms: a snapshot of them waits until
 // the typing is done.
 const std::string AFTERTYPING = "wait 4000\n";
@@ -372,15 +384,8 @@ TEST(VsMouse, TheSceneIsSearchedWithTheMouseInCga) {
     key ENTER
     snap mouse
     key ENTER
-    key N
-    key DOWN
-    key ENTER
-    type ANN
-    key ENTER
-    key Y
-    key P
-    snap scene
-  )";
+  )" + ANNTOSCENE +
+                  "snap scene\n";
   s += "mouse " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
   s += R"(
     click right
@@ -437,13 +442,8 @@ TEST(VsMouse, NoToTheMouseQuestionSteersByKeys) {
     key ENTER
     key DOWN
     key ENTER
-    key N
-    key DOWN
-    key ENTER
-    type ANN
-    key ENTER
-    key Y
-    key P
+  )" + ANNTOSCENE +
+                  R"(
     mouse 300 20
     click left
     snap mouse
