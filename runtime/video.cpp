@@ -70,12 +70,6 @@ void TEXTWRITE(const char *s) {
 
 namespace HOST {
 
-static const uint32_t EGARGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-static const uint32_t CGARGB[2][4] = {{0x000000, 0x55FF55, 0xFF5555, 0xFFFF55},
-                                      {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF}};
-
 void FRAMEINDICES(uint8_t *out, int y0, int y1) {
   if (MODE == VMODE_EGA) {
     for (int y = y0; y <= y1; y++)

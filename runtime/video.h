@@ -33,6 +33,14 @@ constexpr int CGANEXTROW(int Y) {
   return Y % 2 == 1 ? CGAROWBYTES - CGABANK : CGABANK;
 }
 
+// The colours the display shows, as 0xRRGGBB: the sixteen of EGA mode 0Dh (and of the text mode),
+// and the four of each CGA palette of mode 04h.
+constexpr uint32_t EGARGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                 0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr uint32_t CGARGB[2][4] = {{0x000000, 0x55FF55, 0xFF5555, 0xFFFF55},
+                                   {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF}};
+
 extern uint8_t TEXTMEM[4000];
 extern uint8_t EGAPLANES[4][EGAPLANEBYTES];
 extern uint8_t CGAMEM[CGAMEMBYTES];

@@ -1,15 +1,23 @@
 #include "palette.h"
 
+#include "runtime/video.h"
+
 namespace PALETTE {
 
-const RGBCOLOR EGACOLORS[16] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+namespace {
+constexpr RGBCOLOR RGBOF(uint32_t RGB) {
+  return {uint8_t(RGB >> 16), uint8_t(RGB >> 8), uint8_t(RGB)};
+}
+} // namespace
 
-const RGBCOLOR CGACOLORS[4] = {
-    {0x00, 0x00, 0x00}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}};
+// The display's colours (runtime/video.h); the CGA's are those of palette 1, the BIOS default.
+const RGBCOLOR EGACOLORS[16] = {
+    RGBOF(PC::EGARGB[0]),  RGBOF(PC::EGARGB[1]),  RGBOF(PC::EGARGB[2]),  RGBOF(PC::EGARGB[3]),
+    RGBOF(PC::EGARGB[4]),  RGBOF(PC::EGARGB[5]),  RGBOF(PC::EGARGB[6]),  RGBOF(PC::EGARGB[7]),
+    RGBOF(PC::EGARGB[8]),  RGBOF(PC::EGARGB[9]),  RGBOF(PC::EGARGB[10]), RGBOF(PC::EGARGB[11]),
+    RGBOF(PC::EGARGB[12]), RGBOF(PC::EGARGB[13]), RGBOF(PC::EGARGB[14]), RGBOF(PC::EGARGB[15])};
+const RGBCOLOR CGACOLORS[4] = {RGBOF(PC::CGARGB[1][0]), RGBOF(PC::CGARGB[1][1]),
+                               RGBOF(PC::CGARGB[1][2]), RGBOF(PC::CGARGB[1][3])};
 
 int NEAREST(const RGBCOLOR *TABLE, int N, uint8_t R, uint8_t G, uint8_t B) {
   int best = 0;

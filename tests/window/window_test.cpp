@@ -3,6 +3,7 @@
 // unit, the Guide's Hand reaches every zone and its lists by mouse, fullscreen and back keeps the
 // picture whole, and closing the window ends the program with 0.
 #include "harness.h"
+#include "runtime/video.h"
 #include "testscreen.h"
 #include "xsession.h"
 
@@ -241,10 +242,6 @@ TEST_F(Window, EachProgramInTheListIsPickedByItsLineAtTwoSizes) {
   }
 }
 
-const uint32_t EGARGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                             0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                             0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-
 // How many frame pixels the window shows in another colour than the frame holds.
 int WRONGPIXELS(WINDOW &w) {
   std::vector<uint8_t> frame = FRAME(w);
@@ -256,7 +253,7 @@ int WRONGPIXELS(WINDOW &w) {
     for (int fx = 0; fx < 320; fx++) {
       int x, y;
       FRAMETOWINDOW(ww, wh, fx, fy, x, y);
-      wrong += px[size_t(y) * size_t(ww) + size_t(x)] != EGARGB[frame[size_t(fy) * 320 + fx]];
+      wrong += px[size_t(y) * size_t(ww) + size_t(x)] != PC::EGARGB[frame[size_t(fy) * 320 + fx]];
     }
   return wrong;
 }

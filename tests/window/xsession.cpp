@@ -1,6 +1,7 @@
 #include "xsession.h"
 
 #include "harness.h"
+#include "runtime/video.h"
 #include "tools/pngread.h"
 
 #include <X11/Xlib.h>
@@ -217,27 +218,23 @@ static std::vector<std::string> SHOTSIN(const std::string &dir) {
   return shots;
 }
 
-static const uint32_t EGARGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-
 // The frame's colour numbers from a 640 x 480 screenshot of an EGA screen; empty when it is not
 // one.
 static std::vector<uint8_t> FRAMEOF(const std::string &png) {
   PNGREAD::IMAGE img;
   std::string err;
   if (!PNGREAD::READPNG(png, img, err) || img.W != 640 || img.H != 480) return {};
-  std::vector<uint8_t> frame(64000);
-  for (int fy = 0; fy < 200; fy++)
-    for (int fx = 0; fx < 320; fx++) {
+  std::vector<uint8_t> frame(PC::SCREENWIDTH * PC::SCREENHEIGHT);
+  for (int fy = 0; fy < PC::SCREENHEIGHT; fy++)
+    for (int fx = 0; fx < PC::SCREENWIDTH; fx++) {
       // The first screenshot row and column that show the frame pixel.
       int y = (fy * 480 + 199) / 200, x = 2 * fx;
       const uint8_t *p = &img.RGB[(size_t(y) * 640 + size_t(x)) * 3];
       uint32_t rgb = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
       int c = 0;
-      while (c < 16 && EGARGB[c] != rgb) c++;
+      while (c < 16 && PC::EGARGB[c] != rgb) c++;
       if (c == 16) return {};
-      frame[size_t(fy) * 320 + size_t(fx)] = uint8_t(c);
+      frame[size_t(fy) * PC::SCREENWIDTH + size_t(fx)] = uint8_t(c);
     }
   return frame;
 }
