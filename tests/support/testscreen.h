@@ -5,6 +5,8 @@
 //   PIXEL(x, y)                     colour number of a pixel of display memory, in the current mode
 //   SETPIXEL(x, y, c)               sets one, in the current mode
 //   EGAPIXEL / CGAPIXEL(x, y)       the same read in one mode, whatever the current one
+//   EGAPIXEL(planes, x, y)          a pixel of four planes in a buffer; CGAPIXEL(image, x, y) of a
+//                                   CGA image
 //   CGAUNSEEN(offset)               whether a byte of the CGA image is in a bank's unseen end
 //   SCREEN()                        display memory as colour numbers, 320 x 200, row by row
 //   PIXEL(screen, x, y)             colour number of a pixel of a screen or a snapshot
@@ -43,13 +45,23 @@ constexpr int ANYBG = -1;
 inline DISPLAY CURRENT() {
   return PC::VIDEOMODE() == PC::VMODE_CGA ? CGA : EGA;
 }
+// A pixel of four EGA planes one after the other (a picture as the programs unpack it), and of a
+// CGA image laid out as display memory.
+inline int EGAPIXEL(const uint8_t *planes, int x, int y) {
+  int o = y * PC::EGAROWBYTES + x / 8, bit = 7 - x % 8, c = 0;
+  for (int k = 0; k < 4; k++) c |= (planes[k * PC::EGAPLANEBYTES + o] >> bit & 1) << k;
+  return c;
+}
+inline int CGAPIXEL(const uint8_t *image, int x, int y) {
+  return image[PC::CGAROW(y) + x / 4] >> (6 - 2 * (x % 4)) & 3;
+}
 inline int EGAPIXEL(int x, int y) {
   int o = y * PC::EGAROWBYTES + x / 8, bit = 7 - x % 8, c = 0;
   for (int k = 0; k < 4; k++) c |= (PC::EGAPLANES[k][o] >> bit & 1) << k;
   return c;
 }
 inline int CGAPIXEL(int x, int y) {
-  return PC::CGAMEM[PC::CGAROW(y) + x / 4] >> (6 - 2 * (x % 4)) & 3;
+  return CGAPIXEL(PC::CGAMEM, x, y);
 }
 // Whether byte OFFSET of the CGA image lies in the unseen end of a bank, after its 100 rows.
 inline bool CGAUNSEEN(int offset) {

@@ -4,6 +4,7 @@
 #include "graphics/pakrecords.h"
 #include "harness.h"
 #include "runtime/video.h"
+#include "testscreen.h"
 #include "tools/palette.h"
 #include "tools/pngwrite.h"
 
@@ -80,11 +81,7 @@ TEST_F(ToolPrograms, QbpakMapsToThePaletteAndPacks) {
             pak.size());
   for (int y = 0; y < 200; y++)
     for (int x = 0; x < 320; x++) {
-      int c = 0;
-      for (int k = 0; k < 4; k++)
-        if (out[k * PC::EGAPLANEBYTES + y * PC::EGAROWBYTES + x / 8] & (0x80 >> (x % 8)))
-          c |= 1 << k;
-      ASSERT_EQ(c, colour(x, y)) << "pixel " << x << ", " << y;
+      ASSERT_EQ(TESTSCREEN::EGAPIXEL(out.data(), x, y), colour(x, y)) << "pixel " << x << ", " << y;
     }
 }
 
@@ -111,8 +108,7 @@ TEST_F(ToolPrograms, QbcbfMakesTheScreenImage) {
   EXPECT_EQ(size_t(CBFDECODE::DECODE(cbf, out)), cbf.size());
   for (int y = 0; y < 200; y++)
     for (int x = 0; x < 320; x++) {
-      uint8_t b = out[size_t(PC::CGAROW(y) + x / 4)];
-      ASSERT_EQ((b >> (6 - 2 * (x % 4))) & 3, colour(x, y)) << "pixel " << x << ", " << y;
+      ASSERT_EQ(TESTSCREEN::CGAPIXEL(out.data(), x, y), colour(x, y)) << "pixel " << x << ", " << y;
     }
   // The bytes after the last row of each bank.
   for (int i = PC::CGAROW(PC::SCREENHEIGHT); i < PC::CGABANK; i++)
