@@ -5,11 +5,13 @@
 #  - no call of the libraries' file, process, time, environment or exit functions: the programs
 #    have the host PC for those (runtime/, HACKING.md);
 #  - no include of runtime/host.h or of a backend's header (runtime/headless/, runtime/sdl/,
-#    runtime/web/, Emscripten's), which are the backends' and the tests'.
+#    runtime/web/, Emscripten's), which are the backends' and the tests';
+#  - no include of another program's headers, and none of a program's in a unit.
 # With "format", also every C++ file of the tree as the repo's .clang-format would write it.
 # Lists what it finds and exits with 1 when anything is found.
 cd "$(dirname "$0")/.." || exit 2
 SCOPE="graphics input suite guide states adventure focus mystery"
+PROGRAMS="guide|states|adventure|focus|mystery"
 
 # Files that need what is forbidden, one a line as "path: why". None at present.
 EXCEPTIONS='
@@ -32,6 +34,9 @@ for f in $files; do
   if printf '%s\n' "$EXCEPTIONS" | grep -q "^$f:"; then continue; fi
   grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($HEADERS)" "$f" |
     while IFS= read -r l; do echo "$f:$l: forbidden header"; done
+  own=${f%%/*}
+  grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($PROGRAMS)/" "$f" | grep -vE "\"$own/" |
+    while IFS= read -r l; do echo "$f:$l: another program's header"; done
   # Comments and string literals are no code.
   code=$(sed -e 's://.*$::' -e 's:"\([^"\\]\|\\.\)*":"":g' "$f")
   echo "$code" | grep -nE "(^|[^A-Za-z0-9_.>:]|std::|::)($CALLS)[[:space:]]*\(" |

@@ -8,19 +8,22 @@ rules=$1
 work=$2
 failed=0
 rm -rf "$work"
-mkdir -p "$work/scripts" "$work/guide"
+mkdir -p "$work/scripts" "$work/guide" "$work/suite"
 cp "$rules" "$work/scripts/rules.sh"
 
-# check WANT LINE: guide/plant.cpp holding LINE passes (WANT "pass") or is named with WANT.
+# check WANT LINE: $folder/plant.cpp (a program's, guide/, unless told) holding LINE passes (WANT
+# "pass") or is named with WANT.
+folder=guide
 check() {
-  printf '%s\n' "$2" >"$work/guide/plant.cpp"
+  rm -f "$work"/*/plant.cpp
+  printf '%s\n' "$2" >"$work/$folder/plant.cpp"
   out=$(sh "$work/scripts/rules.sh" 2>&1)
   rc=$?
   if [ "$1" = pass ]; then
     [ $rc -eq 0 ] || { echo "should pass: $2"; echo "$out"; failed=1; }
   else
-    [ $rc -eq 1 ] && echo "$out" | grep -q "guide/plant.cpp:1:.*$1" ||
-      { echo "should fail with \"$1\": $2"; echo "$out"; failed=1; }
+    [ $rc -eq 1 ] && echo "$out" | grep -q "$folder/plant.cpp:1:.*$1" ||
+      { echo "should fail with \"$1\" in $folder/: $2"; echo "$out"; failed=1; }
   fi
 }
 
@@ -40,6 +43,12 @@ check "forbidden call" 'void F() { system("ls"); }'
 check "forbidden library name" 'void F() { std::ifstream f; }'
 check "forbidden library name" 'auto F() { return std::chrono::steady_clock::now(); }'
 check pass '#include "runtime/dosfile.h"'
+check pass '#include "guide/qbg.h"'
+check "another program's header" '#include "states/kivad.h"'
+folder=suite
+check "another program's header" '#include "guide/qbg.h"'
+check pass '#include "input/keyboard.h"'
+folder=guide
 check pass '// exit(1) and fopen() are the host'"'"'s: PC::HALT and PC::OPENTEXT'
 check pass 'const char *T = "time(";'
 check pass 'void EXIT(); void F() { EXIT(); PC::HALT(0); }'
