@@ -233,39 +233,10 @@ TEST(GuidePrograms, PagesCarryTheLaunchDigitOfTheirProgram) {
   }
 }
 
-// The Guide's pictures as the screen shows them: one colour number per pixel, decoded from the
-// disk's packed files (the first line stored whole, then one copy-and-patch record per line).
+// The Guide's pictures as the screen shows them: one colour number per pixel.
 std::vector<int> UNPACKPICTURE(const std::string &DOSNAME) {
-  std::string pak = READFILE(std::string(QB_DISK_DIR) + "/" + DOSNAME);
-  std::vector<uint8_t> lines(801 * 40, 0);
-  size_t at = 0;
-  auto next = [&]() -> uint8_t {
-    EXPECT_LT(at, pak.size()) << DOSNAME << " ends inside a record";
-    return at < pak.size() ? uint8_t(pak[at++]) : 0;
-  };
-  for (int b = 0; b < 40; b++) lines[b] = next();
-  for (int n = 1; n <= 800; n++) {
-    unsigned ref = next();
-    ref |= unsigned(next()) << 8;
-    unsigned from = ref & 0x7FFF;
-    EXPECT_LT(from, unsigned(n)) << DOSNAME << " line " << n;
-    if (from >= unsigned(n)) from = 0;
-    std::copy_n(&lines[from * 40], 40, &lines[n * 40]);
-    if (ref & 0x8000) continue;
-    uint8_t mask[5];
-    for (uint8_t &m : mask) m = next();
-    for (int b = 0; b < 40; b++)
-      if (mask[b / 8] & (0x80 >> (b % 8))) lines[n * 40 + b] = next();
-  }
-  EXPECT_EQ(at, pak.size()) << DOSNAME << " holds bytes past its last record";
-  EXPECT_LE(pak.size(), 32000u) << "the load buffer holds 32000 bytes";
-  std::vector<int> colours(320 * 200, 0);
-  for (int plane = 0; plane < 4; plane++)
-    for (int y = 0; y < 200; y++)
-      for (int x = 0; x < 320; x++)
-        if (lines[(plane * 200 + y) * 40 + x / 8] & (0x80 >> (x % 8)))
-          colours[y * 320 + x] |= 1 << plane;
-  return colours;
+  std::vector<uint8_t> px = DISKFILES::DISKPICTURE(DOSNAME);
+  return std::vector<int>(px.begin(), px.end());
 }
 
 struct AREA {
