@@ -19,9 +19,10 @@ The PNGs are the ones rsvg-convert renders, e.g.
 """
 import os
 import random
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+from pngfile import read_png, write_png  # noqa: E402
 
 EGA = [(0x00, 0x00, 0x00), (0x00, 0x00, 0xAA), (0x00, 0xAA, 0x00), (0x00, 0xAA, 0xAA),
        (0xAA, 0x00, 0x00), (0xAA, 0x00, 0xAA), (0xAA, 0x55, 0x00), (0xAA, 0xAA, 0xAA),
@@ -35,77 +36,6 @@ GLASSW, GLASSH, MAXHX, MAXHY = 40, 17, 284, 144
 # name field's text and cursor on white, the title tab), and the story's colour from VSStory.TXT.
 TEXTCOLOURS = [7, 9, 10, 12, 15]
 PAIRS = [(8, 15), (4, 15), (0, 15)]
-
-
-def read_png(path):
-    """Returns (width, height, rows of (r, g, b)); alpha is laid over black."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit(f"{path}: not a PNG")
-    pos, idat, ihdr = 8, [], None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            ihdr = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat.append(body)
-        pos += 12 + length
-    width, height, depth, ctype, _, _, interlace = ihdr
-    ch = {0: 1, 2: 3, 4: 2, 6: 4}.get(ctype)
-    if depth != 8 or ch is None or interlace:
-        sys.exit(f"{path}: only 8-bit grey/RGB/RGBA non-interlaced PNGs are read")
-    raw = zlib.decompress(b"".join(idat))
-    stride = width * ch
-    prev = bytearray(stride)
-    rows, pos = [], 0
-    for _ in range(height):
-        ftype = raw[pos]
-        line = bytearray(raw[pos + 1:pos + 1 + stride])
-        pos += 1 + stride
-        for i in range(stride):
-            a = line[i - ch] if i >= ch else 0
-            b = prev[i]
-            c = prev[i - ch] if i >= ch else 0
-            if ftype == 1:
-                line[i] = (line[i] + a) & 255
-            elif ftype == 2:
-                line[i] = (line[i] + b) & 255
-            elif ftype == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif ftype == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        prev = line
-        row = []
-        for x in range(width):
-            px = line[x * ch:(x + 1) * ch]
-            if ch == 1:
-                rgb, alpha = (px[0],) * 3, 255
-            elif ch == 2:
-                rgb, alpha = (px[0],) * 3, px[1]
-            elif ch == 3:
-                rgb, alpha = tuple(px), 255
-            else:
-                rgb, alpha = tuple(px[:3]), px[3]
-            row.append(tuple(v * alpha // 255 for v in rgb))
-        rows.append(row)
-    return width, height, rows
-
-
-def write_png(path, width, height, rows):
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in rows)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def colours(path):
