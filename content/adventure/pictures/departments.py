@@ -376,10 +376,11 @@ def sports(r):
     p.circle(66, 68, 10, BLACK)
     p.circle(66, 68, 8, LGREY, rim=None)
     p.circle(66, 68, 6, r.wall, rim=None)
-    p.poly([(30, 68), (44, 54), (60, 54), (48, 68)], r.wall, rim=RED)
-    p.line(60, 54, 66, 68, RED, 2)
+    # its frame in light cyan, which stays clear of the wall on a four-colour display too
+    p.poly([(30, 68), (44, 54), (60, 54), (48, 68)], r.wall, rim=LCYAN)
+    p.line(60, 54, 66, 68, LCYAN, 2)
     p.line(40, 50, 48, 50, BLACK, 3)
-    p.line(60, 54, 58, 46, RED, 2)
+    p.line(60, 54, 58, 46, LCYAN, 2)
     p.line(54, 46, 62, 46, BLACK, 2)
 
 
