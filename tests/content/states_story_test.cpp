@@ -385,6 +385,11 @@ TEST(StatesStory, AnswersAreInTheDatabaseAndOnlyTheRightOnesCount) {
     EXPECT_EQ(SOLVES(s, GETNEXT(n, p.ANSWER)), solves) << p.ANSWER;
     EXPECT_EQ(SOLVES(s, GETNEXT(n, std::string("I THINK IT IS ") + p.ANSWER)), solves);
     for (const std::string &a : p.ALSO) EXPECT_EQ(SOLVES(s, GETNEXT(n, a)), solves) << a;
+    // The page of the right answer names it, whatever words or short form the pupil typed.
+    const NODE *right = s.FIND(GETNEXT(n, p.ANSWER));
+    ASSERT_TRUE(right && !right->TEXT.empty());
+    EXPECT_NE(UPPER(right->TEXT[0]).find(p.ANSWER), std::string::npos) << right->TEXT[0];
+    EXPECT_EQ(JOINED(*right).find("[STATE]"), std::string::npos) << "it repeats the typed words";
     // Every other state is turned down.
     ASSERT_EQ(STATES().size(), 50u);
     for (const std::string &st : STATES()) {

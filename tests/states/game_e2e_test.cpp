@@ -121,7 +121,8 @@ TEST(KivGamePlayed, AWholeGameInBothModes) {
     EXPECT_TRUE(CENTRED(p.SNAP("startmenu"), 91, "Return to last puzzle", 0, cga));
     EXPECT_EQ(p.SNAP("back"), p.SNAP("hint")) << "the hint again, as it was";
 
-    const char *says[4] = {"\"WYOMING!\"", "\"MAINE!\"", "\"PROVIDENCE!\"", "\"NEV!\""};
+    const char *says[4] = {"\"Wyoming!\" you call out.", "\"Maine!\" you call out.",
+                           "\"Providence!\" you call out.", "\"Nevada!\" you call out."};
     for (int k = 0; k < 4; k++) {
       std::string want = says[(f.FIRST + k) % 4];
       EXPECT_EQ(row("right" + std::to_string(k), 0, want), want) << k;
