@@ -59,7 +59,7 @@ const char *const FACT[PUZZLES] = {
     "The Eiffel Tower is in France.",
     "Big Ben is in England.",
     "The Statue of Liberty is in the USA.",
-    "St Basil's Cathedral is in the USSR.",
+    "St Basil's Cathedral is in Russia.",
     "The Great Wall is in China.",
     "The Sydney Opera House is in Australia.",
     "The Taj Mahal is in India.",
