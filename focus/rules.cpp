@@ -24,7 +24,7 @@ const HELPLINE PAGE2[] = {{44, "You may also type"},    {52, "these commands:"},
                           {84, "help you solve the"},   {92, "puzzle."},
                           {108, "HELP: Type HELP to"},  {116, "see these"},
                           {124, "instructions at any"}, {132, "time."}};
-const HELPLINE PAGE3[] = {{44, "QUIT: Type QUIT to"}, {52, "stop playing"}, {60, "\"Murkaway.\""}};
+const HELPLINE PAGE3[] = {{44, "QUIT: Type QUIT to"}, {52, "stop playing"}, {60, "\"Globorama.\""}};
 const HELPLINE PAGE4[] = {{44, "The highest score"},
                           {52, "for each puzzle is"},
                           {60, "seven points. Each"},

@@ -199,6 +199,9 @@ TEST_F(Questions, HelpShowsItsPagesInThePictureArea) {
     EXPECT_EQ(TEXTAT(4, 192, 39, 3), "Press ENTER to continue or ESC to quit.");
     EXPECT_EQ(TEXTAT(44, 44, 19, 3).substr(0, std::string(first[page]).size()), first[page]);
     EXPECT_EQ(PIXEL(195, 155), 0);
+    if (page == 2) {
+      EXPECT_EQ(TEXTAT(44, 60, 12, 3), "\"Globorama.\"") << "the game's one name";
+    }
   }
   EXPECT_EQ(TEXTAT(44, 108, 12, 3), "There are 15");
 }
