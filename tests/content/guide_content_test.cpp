@@ -345,6 +345,29 @@ TEST(GuidePictures, SymbolsKeepTheirPartsInCga) {
   EXPECT_NE(MOSTOF(help, {"books", 0, 114, 319, 129}), MOSTOF(help, {"wall", 0, 56, 319, 61}));
 }
 
+// On a four-colour display the title's sky is cyan, as the bee's wings and their white lines were:
+// the line under the name keeps a black shadow, and the wings are white with a black outline.
+TEST(GuidePictures, TitleLineAndWingsStandOffTheSkyInCga) {
+  std::vector<int> ega = UNPACKPICTURE("QBTitle.Pak");
+  std::vector<int> cga = ASCGA(ega);
+  const int sky = MOSTOF(cga, {"sky", 260, 38, 319, 45});
+  int letters = 0;
+  for (int y = 38; y <= 44; y++)
+    for (int x = 72; x <= 247; x++) {
+      if (ega[y * 320 + x] != 15) continue;
+      letters++;
+      int below = (y + 1) * 320 + x + 1;
+      EXPECT_TRUE(ega[below] == 15 || cga[below] == 0) << "no shadow at " << x + 1 << "," << y + 1;
+    }
+  EXPECT_GT(letters, 200) << "THE MAGAZINE ON A DISK is not there";
+  for (int x : {210, 238}) { // the front wing and the back one
+    EXPECT_NE(cga[56 * 320 + x], sky) << "the wing at " << x << " is the sky's colour";
+    int k = x;
+    while (k < 319 && cga[56 * 320 + k] != sky && cga[56 * 320 + k] != 0) k++;
+    EXPECT_EQ(cga[56 * 320 + k], 0) << "the wing at " << x << " has no outline";
+  }
+}
+
 TEST(GuidePictures, TitleFitsTheLoadBuffer) {
   UNPACKPICTURE("QBTitle.Pak");
 }
