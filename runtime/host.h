@@ -81,9 +81,10 @@ extern int DISKFAULT;
 extern bool PRINTEROFFLINE;
 
 // The frame as colour numbers (320 x 200) and the colours they stand for (0xRRGGBB); with Y0 and
-// Y1, only the rows from Y0 to Y1 of OUT are written.
+// Y1, only the rows from Y0 to Y1 of OUT are written. The palette has COUNT entries: 16, or 4 in
+// CGA mode.
 void FRAMEINDICES(uint8_t *out, int y0 = 0, int y1 = 199);
-const uint32_t *FRAMEPALETTE();
+const uint32_t *FRAMEPALETTE(int *count = nullptr);
 // True when display memory changed since the last call; Y0 and Y1 are then the first and last
 // row of the frame that changed (all of it after a change of mode or palette).
 bool FRAMECHANGED(int *y0 = nullptr, int *y1 = nullptr);

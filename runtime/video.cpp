@@ -105,7 +105,8 @@ void FRAMEINDICES(uint8_t *out, int y0, int y1) {
   }
 }
 
-const uint32_t *FRAMEPALETTE() {
+const uint32_t *FRAMEPALETTE(int *count) {
+  if (count) *count = MODE == VMODE_CGA ? 4 : 16;
   return MODE == VMODE_CGA ? CGARGB[CGAPAL] : EGARGB;
 }
 

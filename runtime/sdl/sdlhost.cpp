@@ -134,15 +134,16 @@ VIEWRECT CURRENTVIEW(SDL_Surface *s) {
 }
 
 // Draws frame rows Y0..Y1 (inclusive) into the window surface; returns the window rows covered.
-SDL_Rect DRAWROWS(SDL_Surface *s, const VIEWRECT &v, const uint8_t *idx, const uint32_t *pal,
-                  int y0, int y1) {
+SDL_Rect DRAWROWS(SDL_Surface *s, const VIEWRECT &v, const uint8_t *idx, int y0, int y1) {
   static std::vector<int> xmap;
   static std::vector<uint32_t> line;
   xmap.resize(size_t(v.W));
   line.resize(size_t(v.W));
   for (int c = 0; c < v.W; c++) xmap[size_t(c)] = int(long(c) * 320 / v.W);
-  uint32_t colour[16];
-  for (int i = 0; i < 16; i++)
+  int colours = 0;
+  const uint32_t *pal = FRAMEPALETTE(&colours);
+  uint32_t colour[16] = {};
+  for (int i = 0; i < colours; i++)
     colour[i] = SDL_MapRGB(s->format, uint8_t(pal[i] >> 16), uint8_t(pal[i] >> 8), uint8_t(pal[i]));
   // The window rows showing frame rows y0..y1: r shows frame row r * 200 / H.
   int r0 = int((long(y0) * v.H + 199) / 200), r1 = int((long(y1 + 1) * v.H + 199) / 200) - 1;
@@ -173,17 +174,16 @@ void PRESENT() {
   SDL_Surface *s = SDL_GetWindowSurface(WINDOW);
   if (!s) return;
   VIEWRECT v = CURRENTVIEW(s);
-  const uint32_t *pal = FRAMEPALETTE();
   if (FORCEPRESENT) {
     FRAMEINDICES(idx.data());
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-    DRAWROWS(s, v, idx.data(), pal, 0, 199);
+    DRAWROWS(s, v, idx.data(), 0, 199);
     SDL_UpdateWindowSurface(WINDOW);
     FORCEPRESENT = false;
   } else {
     // Only the band of rows that changed: a blinking cursor costs a few rows, not a frame.
     FRAMEINDICES(idx.data(), y0, y1);
-    SDL_Rect band = DRAWROWS(s, v, idx.data(), pal, y0, y1);
+    SDL_Rect band = DRAWROWS(s, v, idx.data(), y0, y1);
     if (band.h > 0) SDL_UpdateWindowSurfaceRects(WINDOW, &band, 1);
   }
   // Presenting talks to the display; what arrived meanwhile sits in the client library's queue,
