@@ -19,6 +19,8 @@ struct OPTIONS {
   std::vector<std::string> PRINTCOMMAND; // empty: the printer writes to PRINTER
   int SCALE = 0;
   bool FULLSCREEN = false;
+  bool SPEAK = false;    // the screen read aloud
+  std::string SPEECHLOG; // what would be spoken, a line an utterance
 };
 extern OPTIONS OPT;
 extern std::string TITLE;       // the program's short name, for the host's messages

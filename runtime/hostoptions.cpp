@@ -54,7 +54,12 @@ bool OPTION(const std::string &a, bool fromfile, std::string &message) {
     OPT.PRINTER = v;
   else if (value("--print-command", v) && !WORDS(v).empty())
     OPT.PRINTCOMMAND = WORDS(v);
-  else if (value("--scale", v)) {
+  else if (a == "--speak")
+    OPT.SPEAK = true;
+  else if (value("--speak", v)) {
+    if (v != "yes" && v != "no") return message = "bad speak: " + v, false;
+    OPT.SPEAK = v == "yes";
+  } else if (value("--scale", v)) {
     char *end = nullptr;
     long n = std::strtol(v.c_str(), &end, 10);
     if (v.empty() || *end || n < 1 || n > 16) return message = "bad scale: " + v, false;
@@ -69,6 +74,8 @@ bool OPTION(const std::string &a, bool fromfile, std::string &message) {
     OPT.SNAPDIR = v;
   else if (value("--sound-log", v) && !v.empty())
     OPT.SOUNDLOG = v;
+  else if (value("--speech-log", v) && !v.empty())
+    OPT.SPEECHLOG = v;
   else
     return message = "unknown option: " + a, false;
   return true;
@@ -105,12 +112,14 @@ const char *const USAGE[] = {
     "--mouse=yes|no         whether a mouse is there (yes in a window, no headless)",
     "--scale=N              the window's size: N times 320 x 240 (fits the desktop)",
     "--fullscreen           start fullscreen (Alt+Enter switches)",
+    "--speak                read the screen aloud (Shift+F11 switches, F11 repeats)",
     "--printer=PATH         the file the printer writes to, appended (LPT1.PRN)",
     "--print-command=CMD    each print job to the standard input of CMD [ARG...], no shell",
     "--headless             no window and no sound, on a virtual clock (for tests)",
     "--script=FILE          the input of a headless run",
     "--snap-dir=DIR         where a headless run's snapshots go (.)",
     "--sound-log=FILE       the speaker's changes in a headless run",
+    "--speech-log=FILE      what is read aloud, a line an utterance, with --speak",
     "--help, --version      this list, or the version",
     nullptr};
 

@@ -35,8 +35,8 @@ TEST(HostOptions, HelpListsEveryOptionAndVersionNamesTheProgram) {
   EXPECT_EQ(help.EXITCODE, 0);
   std::string out = HARNESS::READFILE(dir + "/stdout.txt");
   for (const char *o : {"--display=", "--mouse=", "--scale=", "--fullscreen",
-                        "--printer=", "--print-command=", "--headless",
-                        "--script=", "--snap-dir=", "--sound-log=", "--help", "--version"})
+                        "--printer=", "--print-command=", "--headless", "--script=", "--snap-dir=",
+                        "--sound-log=", "--speak", "--speech-log=", "--help", "--version"})
     EXPECT_NE(out.find(o), std::string::npos) << o;
   HARNESS::RUN version = HARNESS::RUNEXE(PROBE_EXE, dir, "", {"--version"});
   EXPECT_EQ(version.EXITCODE, 0);
