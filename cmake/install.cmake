@@ -59,6 +59,7 @@ install(FILES ${QB_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The loop, and the command that runs it on the pupil's disk. The command is written at install
 # time, when the prefix (cmake --install --prefix) is known.
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/launcher/quillabee DESTINATION ${QB_INSTALL_PROGRAMS})
+install(FILES ${QB_LAUNCH_TABLE} DESTINATION ${QB_INSTALL_PROGRAMS})
 install(CODE "
   set(QB_WRAPPER_IN [[${CMAKE_SOURCE_DIR}/launcher/installed.in]])
   set(QB_WRAPPER_OUT [[${QB_PACKAGING_OUT}/bin/quillabee]])

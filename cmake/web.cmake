@@ -1,4 +1,4 @@
-# The browser build (Emscripten): the five programs as WebAssembly, and the page that runs them as
+# The browser build (Emscripten): the programs as WebAssembly, and the page that runs them as
 # the launcher does, all in <build>/page, ready to be put on a web server as it is.
 #
 # The disk's data files are made by the encoders of a desktop build, which run on the build
@@ -13,6 +13,7 @@ include(cmake/program.cmake)
 
 set(QB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 file(MAKE_DIRECTORY ${QB_PAGE_DIR})
+set(QB_LAUNCH_TABLE ${QB_PAGE_DIR}/quillabee.tab)
 
 # Every wait and empty poll of a program hands the browser its turn: Asyncify unwinds the program's
 # stack there and winds it back after. Each program is a factory the page calls once per run; its
@@ -23,11 +24,11 @@ add_link_options(
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS']")
 
-foreach(dir runtime graphics input suite guide states adventure focus mystery)
+foreach(dir runtime graphics input suite ${QB_PROGRAM_FOLDERS})
   add_subdirectory(${dir})
 endforeach()
 
-set(QB_WEB_PROGRAMS qbg kiv arux mk vs)
+get_property(QB_WEB_PROGRAMS GLOBAL PROPERTY QB_PROGRAMS)
 foreach(prog ${QB_WEB_PROGRAMS})
   string(TOUPPER ${prog} factory)
   set_target_properties(${prog} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QB_PAGE_DIR})
@@ -49,5 +50,5 @@ add_custom_target(webpage ALL DEPENDS ${pagefiles})
 # changed them.
 add_custom_target(webdisk ALL
   COMMAND ${CMAKE_COMMAND} -DDISK=${QB_WEB_DISK} -DOUT=${QB_PAGE_DIR}/disk.tar
-          "-DPROGRAMS=${QB_WEB_PROGRAMS};quillabee" -P ${CMAKE_SOURCE_DIR}/cmake/webdisk.cmake
+          "-DPROGRAMS=${QB_WEB_PROGRAMS};quillabee;quillabee.tab" -P ${CMAKE_SOURCE_DIR}/cmake/webdisk.cmake
   VERBATIM)

@@ -36,7 +36,7 @@ export NODE_PATH
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # The disk's files only (and the programs, which the browser test runs headless to compare with).
 targets=$(cmake --build build --target help | sed -n 's/^\.\.\. \(disk_[A-Za-z0-9_]*\).*/\1/p')
-cmake --build build -j"$jobs" --target $targets qbg kiv arux mk vs
+cmake --build build -j"$jobs" --target $targets programs
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DQB_WEB_DISK="$PWD/build/disk" "$@" >/dev/null
 cmake --build build-web -j"$jobs"
 echo "The page: build-web/page/quillabee.html"

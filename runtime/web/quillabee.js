@@ -10,7 +10,9 @@
 "use strict";
 
 (function () {
-  const LAUNCH = { 2: "kiv", 3: "arux", 4: "mk", 5: "vs" };
+  // The launch table (quillabee.tab, made by the build): the Guide, and the program of each exit code.
+  let GUIDE = "";
+  const LAUNCH = {};
   const DRIVE = "/disk";
   const canvas = document.getElementById("screen");
   const message = document.getElementById("message");
@@ -306,7 +308,7 @@
 
   async function launch() {
     for (;;) {
-      const code = await run("qbg");
+      const code = await run(GUIDE);
       if (code === 0) return ended("Quillabee has ended.");
       if (code === 1) return ended("The Guide stopped with a run-time error.\n" + errors.join("\n"));
       const prog = LAUNCH[code];
@@ -315,5 +317,17 @@
     }
   }
 
-  loadDisk().then(launch, (e) => show("Quillabee could not load its disk (" + e.message + ")."));
+  async function loadTable() {
+    const response = await fetch("quillabee.tab");
+    if (!response.ok) throw new Error("quillabee.tab: " + response.status);
+    for (const line of (await response.text()).split("\n")) {
+      const [key, name] = line.trim().split(/\s+/);
+      if (!name || key.startsWith("#")) continue;
+      if (key === "guide") GUIDE = name;
+      else LAUNCH[2 + Number(key)] = name;
+    }
+  }
+
+  Promise.all([loadDisk(), loadTable()]).then(launch, (e) =>
+    show("Quillabee could not load its disk (" + e.message + ")."));
 })();

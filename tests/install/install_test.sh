@@ -20,14 +20,14 @@ trap 'chmod -R u+w "$prefix" 2>/dev/null || true' EXIT
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install"
 
 installed="$prefix/share/quillabee/disk"
-for f in bin/quillabee libexec/quillabee/quillabee libexec/quillabee/qbg libexec/quillabee/kiv \
-  libexec/quillabee/arux libexec/quillabee/mk libexec/quillabee/vs share/applications/quillabee.desktop \
+for f in bin/quillabee libexec/quillabee/quillabee libexec/quillabee/quillabee.tab \
+  libexec/quillabee/qbg libexec/quillabee/kiv libexec/quillabee/arux libexec/quillabee/mk libexec/quillabee/vs share/applications/quillabee.desktop \
   share/metainfo/org.quillabee.Quillabee.metainfo.xml share/man/man6/quillabee.6.gz \
   share/quillabee/disk/Default.Fnt share/quillabee/disk/QBTitle.Pak share/quillabee/disk/KIVList.TXT; do
   [ -e "$prefix/$f" ] || fail "$f not installed"
 done
 # Only the disk's data files: no program, no launcher, nothing a run from the build tree left.
-for f in qbg quillabee WriteOff.Tst LPT1.PRN; do
+for f in qbg quillabee quillabee.tab WriteOff.Tst LPT1.PRN; do
   [ ! -e "$installed/$f" ] || fail "$f among the installed data files"
 done
 # The icons at their sizes (a PNG's width and height stand at bytes 16 to 23).

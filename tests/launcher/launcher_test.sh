@@ -1,12 +1,14 @@
 #!/bin/sh
-# The launcher with stub programs: each stub logs its name and options; the Guide stub answers
-# with the exit codes listed in its queue, one per run.
+# The launcher and the build's launch table with stub programs: each stub logs its name and
+# options; the Guide stub answers with the exit codes listed in its queue, one per run.
 set -e
 launcher=$1
-work=$2
+table=$2
+work=$3
 rm -rf "$work"
 mkdir -p "$work/disk" "$work/elsewhere"
 cp "$launcher" "$work/disk/quillabee"
+cp "$table" "$work/disk/quillabee.tab"
 stub() {
   cat >"$work/disk/$1" <<STUB
 #!/bin/sh
@@ -54,7 +56,7 @@ grep -q "run-time error" "$work/err" || fail "run-time error not reported"
 progs="$work/pro grams"
 pupil="$work/dis'k \$HOME"
 mkdir -p "$progs" "$pupil"
-for p in qbg kiv arux mk quillabee; do mv "$work/disk/$p" "$progs/"; done
+for p in qbg kiv arux mk quillabee quillabee.tab; do mv "$work/disk/$p" "$progs/"; done
 printf '3\n0\n' >"$pupil/queue"
 code=0
 (cd "$work/elsewhere" && QUILLABEE_PROGRAMS="$progs" QUILLABEE_DISK="$pupil" \
@@ -80,4 +82,12 @@ STUB
 [ "$(tail -n 1 "$work/out")" = "  --display=ega|cga  the display" ] || fail "--help lacks the options"
 [ "$("$progs/quillabee" --version)" = "quillabee (Quillabee) 9" ] || fail "--version"
 [ "$(grep -c started "$pupil/log")" = 0 ] || fail "--help started the Guide"
+
+# Without its table the launcher starts nothing and says why.
+rm "$progs/quillabee.tab"
+code=0
+(cd "$pupil" && QUILLABEE_PROGRAMS="$progs" "$progs/quillabee" 2>"$work/err") || code=$?
+[ "$code" = 1 ] || fail "code $code without the launch table"
+grep -q "no launch table" "$work/err" || fail "a missing launch table not reported"
+[ "$(grep -c started "$pupil/log")" = 0 ] || fail "started without the launch table"
 echo "launcher ok"
