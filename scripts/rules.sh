@@ -7,11 +7,19 @@
 #  - no include of runtime/host.h or of a backend's header (runtime/headless/, runtime/sdl/,
 #    runtime/web/, Emscripten's), which are the backends' and the tests';
 #  - no include of another program's headers, and none of a program's in a unit.
-# With "format", also every C++ file of the tree as the repo's .clang-format would write it.
-# Lists what it finds and exits with 1 when anything is found.
+# The programs' folders are those the top-level CMakeLists.txt lists (QB_PROGRAM_FOLDERS); a folder
+# that declares a program (qb_program) and is not listed is named. With "format", also every C++
+# file of the working tree, added or not (not what .gitignore leaves out: the build folders), as
+# the repo's .clang-format would write it. Lists what it finds and exits with 1 when anything is
+# found.
 cd "$(dirname "$0")/.." || exit 2
-SCOPE="graphics input suite guide states adventure focus mystery"
-PROGRAMS="guide|states|adventure|focus|mystery"
+FOLDERS=$(sed -n 's/^set(QB_PROGRAM_FOLDERS \(.*\))$/\1/p' CMakeLists.txt)
+if [ -z "$FOLDERS" ]; then
+  echo "CMakeLists.txt: no set(QB_PROGRAM_FOLDERS ...) line naming the programs' folders"
+  exit 2
+fi
+SCOPE="graphics input suite $FOLDERS"
+PROGRAMS=$(echo $FOLDERS | tr ' ' '|')
 
 # Files that need what is forbidden, one a line as "path: why". None at present.
 EXCEPTIONS='
@@ -28,6 +36,13 @@ STDNAMES='ifstream|ofstream|fstream|filebuf|filesystem|thread|jthread|this_threa
 
 found=0
 report() { echo "$1"; found=1; }
+
+for f in */CMakeLists.txt; do
+  dir=${f%/CMakeLists.txt}
+  if grep -q '^[[:space:]]*qb_program(' "$f" && ! echo " $FOLDERS " | grep -q " $dir "; then
+    report "$f: declares a program, but $dir is not in QB_PROGRAM_FOLDERS (CMakeLists.txt)"
+  fi
+done
 
 files=$(for d in $SCOPE; do [ -d "$d" ] && find "$d" -name '*.cpp' -o -name '*.h'; done | sort)
 for f in $files; do
@@ -52,7 +67,9 @@ fi
 rm -f /tmp/qb-rules.$$
 
 if [ "$1" = format ]; then
-  unformatted=$(git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep -oE '^[^:]+\.(cpp|h):' | sort -u | tr -d :)
+  unformatted=$(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
+    while IFS= read -r f; do [ -f "$f" ] && printf '%s\0' "$f"; done |
+    xargs -0 -r clang-format --dry-run 2>&1 | grep -oE '^[^:]+\.(cpp|h):' | sort -u | tr -d :)
   if [ -n "$unformatted" ]; then
     echo "Not as .clang-format writes them (clang-format -i FILE):"
     echo "$unformatted"
