@@ -1,10 +1,10 @@
+// clang-format off
 // The display adapter. The programs read and write display memory as the PC's would; the host makes
 // pixels of it only when a frame is presented.
 //  - text mode 3: 80 x 25 cells of (character, attribute), 4000 bytes;
-//  - EGA mode 0Dh: four planes of 8000 bytes, pixel (x, y) is bit 7 - x mod 8 of byte 40y + x div
-//  8;
-//  - CGA mode 04h: the 16384-byte image, row y at (y mod 2) * 8192 + (y div 2) * 80, 2 bits a
-//  pixel.
+//  - EGA mode 0Dh: four planes of 8000 bytes; pixel (x, y) is bit 7 - x mod 8 of byte 40y + x div 8
+//  - CGA mode 04h: the 16384-byte image, row y at (y mod 2) * 8192 + (y div 2) * 80; 2 bits a pixel
+// clang-format on
 #pragma once
 
 #include <cstdint>

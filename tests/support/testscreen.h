@@ -1,3 +1,4 @@
+// clang-format off
 // The tests' one toolkit for screens, in both display modes: pixels of display memory and of
 // snapshots, whole screens, the busy pattern, pictures to compare with, and text read back from
 // the screen.
@@ -17,12 +18,13 @@
 //   READCELLS(screen, ..., font)    text of 8 x 8 cells read back with a font ('?' for no glyph)
 //   TEXTAT(screen, x, y, n, fg, bg) text of N cells read back with the disk's font
 //   TEXTAT(x, y, n, fg, bg)         the same, of display memory
-//   ROWIS(screen, x, y, t, fg, bg)  whether T stands at (x, y), blank cells after it to the row's
-//   end SHOWS(screen, t, fg)            whether T stands anywhere on the screen in FG CENTERX(n,
-//   mode)                where CENTER puts a text of N characters CENTRED(screen, y, t, fg, ...)
-//   whether T is drawn centred at row Y (says what is there if not) PICTURE, PATTERNPICTURE(mode)
-//   a screen being built to compare with: bars, text, icons DIFFERENCE(got, want)           the
-//   first pixel where two screens differ, "" when they agree
+//   ROWIS(screen, x, y, t, fg, bg)  whether T stands at (x, y), blank cells after it to row's end
+//   SHOWS(screen, t, fg)            whether T stands anywhere on the screen in FG
+//   CENTERX(n, mode)                where CENTER puts a text of N characters
+//   CENTRED(screen, y, t, fg, ...)  whether T is drawn centred at row Y (says what is there if not)
+//   PICTURE, PATTERNPICTURE(mode)   a screen being built to compare with: bars, text, icons
+//   DIFFERENCE(got, want)           the first pixel where two screens differ, "" when they agree
+// clang-format on
 #pragma once
 
 #include "runtime/video.h"
