@@ -81,7 +81,7 @@ struct CONFIGREC {
 };
 extern CONFIGREC CONFIGST;
 // The last key read; 255 when none is pending.
-extern uint8_t KEY;
+extern char KEY;
 // The last text typed at a question, and the last answer of the use box.
 extern PC::STR40 T, OT;
 
@@ -98,10 +98,8 @@ extern const PC::STR80 PROMPT[7];
 constexpr int HPTRSIZE = 32000;
 extern uint8_t *HPTR;
 
-// Key codes as the adventure reads them: an extended key is its scan code + 128.
-constexpr uint8_t KENTER = uint8_t(KEYBOARD::KENTER), KESC = uint8_t(KEYBOARD::KESC),
-                  KNONE = uint8_t(KEYBOARD::KNONE), KLEFT = uint8_t(KEYBOARD::KLEFT),
-                  KRIGHT = uint8_t(KEYBOARD::KRIGHT);
+// Key codes as the adventure reads them (READ): an extended key is its scan code + 128.
+using KEYBOARD::KENTER, KEYBOARD::KESC, KEYBOARD::KNONE, KEYBOARD::KLEFT, KEYBOARD::KRIGHT;
 
 // Start-up, one game, the loaders (state.cpp).
 [[noreturn]] void MAINBLOCK();
@@ -118,7 +116,7 @@ void SHOWCOMMANDLINE();
 // The room's text number.
 int ROOMTEXT();
 // A key as the adventure reads it: an extended key is its scan code + 128.
-uint8_t READ();
+char READ();
 
 // The texts (texts.cpp).
 void LOADTEXT(std::string_view FNAME);

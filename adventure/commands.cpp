@@ -35,7 +35,7 @@ void PRESSENTER(int Y) {
 }
 
 void WAITENTERESC() {
-  uint8_t K;
+  char K;
   do K = READ();
   while (K != KENTER && K != KESC);
 }

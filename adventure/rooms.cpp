@@ -41,8 +41,8 @@ void DRAWTHING(int I) {
   }
 }
 
-bool ONEOF(uint8_t K, std::string_view LIST) {
-  return K != 0 && LIST.find(char(K)) != std::string_view::npos;
+bool ONEOF(char K, std::string_view LIST) {
+  return K != 0 && LIST.find(K) != std::string_view::npos;
 }
 
 void BLACKFROM(int Y) {
@@ -184,10 +184,10 @@ void MOVEMAN() {
     // Going down or climbing, the man cannot be steered.
     if (LC >= 3) KEYBOARD::CLEARKEYBUFF();
     if (LC < 3 && PC::KEYPRESSED()) {
-      uint8_t K = uint8_t(PC::UPCASE(char(READ())));
+      char K = PC::UPCASE(READ());
       KEY = K;
       if (ONEOF(K, "IWZSJCTLRU") || K == KLEFT || K == KRIGHT) {
-        char PK = char(K == KLEFT ? 27 : K == KRIGHT ? 26 : K);
+        char PK = K == KLEFT ? 27 : K == KRIGHT ? 26 : K;
         MINIGRX::SETCOLOR(0, 15);
         MINIGRX::PRINT(288, 192, std::string_view(&PK, 1));
       }

@@ -74,7 +74,7 @@ bool DONE = false;
 PC::STR12 NAME;
 PC::STR20 WGIFT;
 CONFIGREC CONFIGST = {0, 92};
-uint8_t KEY = KNONE;
+char KEY = KNONE;
 PC::STR40 T, OT;
 
 PC::STR40 TLINES[MAXLINES];
@@ -212,9 +212,9 @@ void SHOWCOMMANDLINE() {
   MINIGRX::BAR(264, 191, 319, 199);
 }
 
-uint8_t READ() {
-  uint8_t K = uint8_t(PC::READKEY());
-  if (K == 0) K = uint8_t(PC::READKEY()) | 128;
+char READ() {
+  char K = PC::READKEY();
+  if (K == 0) return PC::EXTENDEDCODE(PC::READKEY());
   return K;
 }
 

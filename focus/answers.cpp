@@ -25,12 +25,12 @@ PC::STR40 READGUESS() {
       }
     }
     FILLBOX(X, 26, X + 7, 33, 0);
-    int K = GETKEY();
-    if (K < PC::EXTENDEDKEY) K = uint8_t(PC::UPCASE(char(K)));
+    char K = GETKEY();
+    if (!PC::ISEXTENDED(K)) K = PC::UPCASE(K);
     if (K == ' ' || (K >= 'A' && K <= 'Z') || K == '\'') {
       if (T.length() < 38) {
         PC::SETGCOLOR(3);
-        char C = char(K);
+        char C = K;
         CGAGRX::TEXTAT(8 * T.length(), 26, std::string_view(&C, 1));
         T += C;
       }

@@ -34,10 +34,10 @@ extern int LASTPUZZLE;
 extern int LEVEL;
 
 // The key codes GETKEY returns: a character as itself, an extended key as 128 + its scan code.
-constexpr int KBACKSPACE = PC::CH_BACKSPACE;
-constexpr int KENTER = PC::CH_ENTER;
-constexpr int KESC = PC::CH_ESC;
-constexpr int KRIGHT = PC::EXTENDEDKEY + PC::SCAN_RIGHT;
+constexpr char KBACKSPACE = PC::CH_BACKSPACE;
+constexpr char KENTER = PC::CH_ENTER;
+constexpr char KESC = PC::CH_ESC;
+constexpr char KRIGHT = PC::EXTENDEDCODE(PC::SCAN_RIGHT);
 
 // What READGUESS returns for ESC and for the right-arrow key.
 constexpr char ESCGUESS = char(KESC);
@@ -66,7 +66,7 @@ void QUITCHECK();
 void WAITGO();
 bool YNBOX(int X, int Y, char D);
 // A key from the keyboard (KENTER, KRIGHT, ...).
-int GETKEY();
+char GETKEY();
 
 void DRAWFOCUS(int X, int Y, int L, int P);
 

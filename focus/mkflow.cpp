@@ -64,7 +64,7 @@ int PICKPUZZLE(int SUGGEST) {
     int N = 0;
     for (;;) {
       PC::STR8 S = CGAGRX::NUMSTR(SUGGEST + 1);
-      int K;
+      char K;
       do {
         FILLBOX(288, 192, 304, 199, 3);
         PC::SETGCOLOR(0);
@@ -72,9 +72,9 @@ int PICKPUZZLE(int SUGGEST) {
         K = GETKEY();
         if (K >= '0' && K <= '9' && S.length() < 2) {
           if (FRESH)
-            S = char(K);
+            S = K;
           else
-            S += char(K);
+            S += K;
           FRESH = false;
         } else if (K == KBACKSPACE && !S.empty()) {
           PC::DELETE(S, S.length(), 1);

@@ -11,22 +11,22 @@ using CGAGRX::FILLBOX;
 using CGAGRX::TEXTAT;
 
 // Both halves of an extended key are taken, so that its scan code never reads as a character.
-int GETKEY() {
-  uint8_t K = uint8_t(PC::READKEY());
-  if (K == 0) return PC::EXTENDEDKEY + uint8_t(PC::READKEY());
+char GETKEY() {
+  char K = PC::READKEY();
+  if (K == 0) return PC::EXTENDEDCODE(PC::READKEY());
   return K;
 }
 
 bool YNBOX(int X, int Y, char D) {
   char L = D;
-  int K;
+  char K;
   do {
     FILLBOX(X, Y, X + 23, Y + 7, 3);
     PC::SETGCOLOR(0);
     TEXTAT(X + 8, Y, std::string_view(&L, 1));
     K = GETKEY();
-    if (K < PC::EXTENDEDKEY) K = uint8_t(PC::UPCASE(char(K)));
-    if (K == 'Y' || K == 'N') L = char(K);
+    if (!PC::ISEXTENDED(K)) K = PC::UPCASE(K);
+    if (K == 'Y' || K == 'N') L = K;
   } while (K != KENTER);
   return L == 'Y';
 }
@@ -46,7 +46,7 @@ void QUITCHECK() {
 
 void WAITGO() {
   for (;;) {
-    int K = GETKEY();
+    char K = GETKEY();
     if (K == KENTER) return;
     if (K == KESC) QUITCHECK();
   }

@@ -42,7 +42,7 @@ bool HELPPAGE(const HELPLINE *PAGE, int LINES, bool FIRST) {
   if (!FIRST) CGAGRX::FILLBOX(44, 44, 195, 155, 0);
   for (int I = 0; I < LINES; I++) CGAGRX::TEXTAT(44, PAGE[I].ROW, PAGE[I].TEXT);
   for (;;) {
-    int K = GETKEY();
+    char K = GETKEY();
     if (K == KENTER) return true;
     if (K == KESC) return false;
   }

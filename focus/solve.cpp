@@ -77,7 +77,7 @@ static void RIGHTANSWER(int P) {
       PC::SETGCOLOR(3);
       CENTERTEXT(192, "Press -> to focus or ESC to quit.");
       while (LEVEL > 0) {
-        int K = GETKEY();
+        char K = GETKEY();
         if (K == KESC) break;
         if (K == KRIGHT) {
           LEVEL--;

@@ -22,7 +22,7 @@ char GETKEY() {
   do NUMOFF();
   while (!PC::KEYPRESSED());
   char K = PC::READKEY();
-  if (K == 0) return char(uint8_t(PC::READKEY()) | EXTENDED);
+  if (K == 0) return PC::EXTENDEDCODE(PC::READKEY());
   return K;
 }
 

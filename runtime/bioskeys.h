@@ -35,8 +35,16 @@ enum : uint8_t {
   SCAN_INS = 0x52,
   SCAN_DEL = 0x53,
 };
-// The suite's key readers return an extended key as one code: its scan code + EXTENDEDKEY.
+// The suite's key readers return a key as one 8-bit code, a char: a character as itself, an
+// extended key (0, then its scan code, from READKEY) as its scan code + EXTENDEDKEY.
 constexpr uint8_t EXTENDEDKEY = 128;
+constexpr char EXTENDEDCODE(char scan) {
+  return char(uint8_t(scan) | EXTENDEDKEY);
+}
+// Whether a reader's code stands for an extended key rather than a character.
+constexpr bool ISEXTENDED(char code) {
+  return uint8_t(code) >= EXTENDEDKEY;
+}
 
 // True when a key is waiting. This is a poll: the host delivers input here.
 bool KEYPRESSED();

@@ -30,7 +30,7 @@ void PANEL(int Y1, int Y2) {
 
 char READKEYS() {
   char C = PC::READKEY();
-  if (C == 0) return char(uint8_t(PC::READKEY()) | KEYBOARD::EXTENDED);
+  if (C == 0) return PC::EXTENDEDCODE(PC::READKEY());
   return C;
 }
 

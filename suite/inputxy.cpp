@@ -47,7 +47,7 @@ PC::STR255 INPUTXY(int X, int Y, int ML, int FC, int BC, int CC, std::string_vie
     CLEARCELL(I, Y, BC);
     KEY = uint8_t(PC::UPCASE(PC::READKEY()));
     if (LISTED(KEY, EXSTR)) return PC::STR255(std::string_view(reinterpret_cast<char *>(&KEY), 1));
-    if (KEY == 0) KEY = uint8_t(PC::READKEY()) | KEYBOARD::EXTENDED;
+    if (KEY == 0) KEY = PC::EXTENDEDCODE(PC::READKEY());
     // The erased character stays visible until the cursor's next step clears its cell.
     if ((KEY == uint8_t(KEYBOARD::KBACKSPACE) || KEY == uint8_t(KEYBOARD::KDEL)) && !T.empty())
       PC::DELETE(T, T.length(), 1);
