@@ -152,7 +152,8 @@ void LOADICON(std::string_view INAME, uint8_t *BPTR, int SIZE) {
   for (int I = 0; I < BYTES && I < SIZE; I++) BPTR[I] = AREA[I];
 }
 
-// The pupil can only leave this loop by mending the disk.
+// The pupil can only leave this loop by mending the disk. One of the four copies of this loop, in
+// guide/, states/, adventure/ and mystery/ (HACKING.md, Copies): a change is made in all four.
 void DISKCHECK(std::string_view FNAME) {
   int E;
   do {

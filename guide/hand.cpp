@@ -50,6 +50,8 @@ void MOVEMOUSE() {
 }
 
 // GETKEY discards keys typed ahead, so a held arrow key stops the Hand as soon as it is released.
+// The glass's MOVEKEYBOARD (mystery/glass.cpp) is this one with keys upper-cased and none blocked
+// (HACKING.md, Copies): the steps and the edges are changed in both.
 void MOVEKEYBOARD(PC::STR40 ECODE, PC::STR40 BLOCKCODE) {
   do {
     int OX = HX, OY = HY;

@@ -13,7 +13,8 @@ bool SAMENAME(std::string_view A, std::string_view B) {
   return QBUNIT::UPLINE(A) == QBUNIT::UPLINE(B);
 }
 
-// The pupil can only leave this loop by mending the disk.
+// The pupil can only leave this loop by mending the disk. One of the four copies of this loop, in
+// guide/, states/, adventure/ and mystery/ (HACKING.md, Copies): a change is made in all four.
 void DISKCHECK(std::string_view FNAME) {
   int E;
   do {
@@ -25,6 +26,7 @@ void DISKCHECK(std::string_view FNAME) {
   } while (E != QBUNIT::DISKNE);
 }
 
+// The same loader as the mystery's (mystery/loaders.cpp, HACKING.md, Copies): changed together.
 void LOADGRAPHIC(PC::STR12 FNAME) {
   bool NEWPICTURE = !SAMENAME(FNAME, CURGRAPHIC);
   if (NEWPICTURE) {

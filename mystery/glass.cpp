@@ -59,6 +59,8 @@ void MOVEMOUSE() {
 }
 
 // GETKEY discards keys typed ahead, so a held arrow key stops the glass as soon as it is released.
+// The Hand's MOVEKEYBOARD (guide/hand.cpp) with keys upper-cased and none blocked (HACKING.md,
+// Copies): the steps and the edges are changed in both.
 void MOVEKEYBOARD(PC::STR40 ECODE) {
   do {
     int OX = HX, OY = HY;

@@ -8,7 +8,8 @@
 
 namespace KIV {
 
-// The pupil can only leave this loop by mending the disk.
+// The pupil can only leave this loop by mending the disk. One of the four copies of this loop, in
+// guide/, states/, adventure/ and mystery/ (HACKING.md, Copies): a change is made in all four.
 void DISKCHECK(std::string_view FNAME) {
   int E;
   do {
