@@ -374,6 +374,35 @@ TEST(MysteryCase, EverySuspectOfTheFinalQuestionIsInTheStory) {
   }
 }
 
+// Each wrong suspect of the final question is ruled out by something the pupil finds: a clue under
+// the glass that does not fit what the story says of that person, not only an argument.
+TEST(MysteryCase, EachWrongSuspectIsRuledOutByAClueThatDoesNotFitThem) {
+  std::string clues;
+  for (const auto &c : READCLUES()) clues += c[0] + " " + c[1] + " " + c[2] + " ";
+  std::string story;
+  for (const STORY::PAGE &p : READSTORY().PAGES)
+    for (const std::string &l : p.LINES) story += l + " ";
+  // What the story says of a person runs from the name in capitals to the next blank line.
+  auto about = [&](const std::string &who) {
+    size_t at = story.find(who + ",");
+    return at == std::string::npos ? std::string() : story.substr(at, story.find("  ", at) - at);
+  };
+  struct RULEDOUT {
+    const char *WHO, *CLUE, *STORY;
+  } cases[] = {{.WHO = "MS. LOWE", .CLUE = "They are big", .STORY = "small feet"},
+               {.WHO = "NINA HART", .CLUE = "They are big", .STORY = "small feet"},
+               {.WHO = "MR. GRADY", .CLUE = "deep treads", .STORY = "smooth soles"}};
+  for (const RULEDOUT &r : cases) {
+    EXPECT_NE(clues.find(r.CLUE), std::string::npos) << r.WHO << ": no clue says " << r.CLUE;
+    EXPECT_NE(about(r.WHO).find(r.STORY), std::string::npos)
+        << "the story does not say of " << r.WHO << ": " << r.STORY;
+  }
+  // The thief alone fits the prints.
+  EXPECT_NE(about("MR. DODD").find("deep treads"), std::string::npos);
+  EXPECT_EQ(about("MR. DODD").find("small"), std::string::npos);
+  EXPECT_EQ(about("MR. GRADY").find("treads"), std::string::npos);
+}
+
 // --- the title lines and the CGA table --------------------------------------------------------
 
 TEST(MysteryInfo, TitleLinesFitAndTheCgaTableKeepsEveryTextReadable) {
