@@ -26,9 +26,12 @@ extern OPTIONS OPT;
 extern std::string TITLE;       // the program's short name, for the host's messages
 extern std::string WINDOWTITLE; // the name on its window
 
-// Parses the settings file and the options into OPT; false (with MESSAGE set) on an unknown
+// Parses the settings files and the options into OPT; false (with MESSAGE set) on an unknown
 // option or a bad value. --help and --version give true with MESSAGE "help" or "version".
 bool PARSEOPTIONS(int argc, char **argv, std::string &message);
+// Takes the settings of TEXT, a settings file's lines, into OPT; the lines that say what was
+// wrong, each starting with NAME and the line's number.
+std::vector<std::string> APPLYSETTINGS(const std::string &text, const std::string &name);
 extern const char *const USAGE[]; // the options, one a line
 const char *VERSION();
 // Ends a print job that has been idle for a while (each poll and wait asks), or at once (at exit).

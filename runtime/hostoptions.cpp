@@ -1,11 +1,15 @@
 // The host's options: the command line, and before it the settings file a teacher writes once.
 #include "runtime/host.h"
+#include "runtime/xdgdirs.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef QB_VERSION
 #define QB_VERSION "0"
@@ -14,6 +18,20 @@
 namespace PC::HOST {
 
 namespace {
+
+// TEXT as a message may show it: each byte that is not a printable ASCII character (and the
+// backslash) written as \xNN, cut to at most MAX characters and "...".
+std::string QUOTE(const std::string &text, size_t max = 60) {
+  std::string out;
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    char piece[5] = {ch, 0};
+    if (c < 32 || c >= 127 || c == '\\') std::snprintf(piece, sizeof piece, "\\x%02X", c);
+    if (out.size() + std::strlen(piece) > max) return out + "...";
+    out += piece;
+  }
+  return out;
+}
 
 // The blank-separated words of TEXT: a print command and its arguments, without a shell.
 std::vector<std::string> WORDS(const std::string &text) {
@@ -42,13 +60,13 @@ bool OPTION(const std::string &a, bool fromfile, std::string &message) {
   if (a == "--fullscreen")
     OPT.FULLSCREEN = true;
   else if (value("--fullscreen", v)) {
-    if (v != "yes" && v != "no") return message = "bad fullscreen: " + v, false;
+    if (v != "yes" && v != "no") return message = "bad fullscreen: " + QUOTE(v), false;
     OPT.FULLSCREEN = v == "yes";
   } else if (value("--display", v)) {
-    if (v != "ega" && v != "cga") return message = "bad display: " + v, false;
+    if (v != "ega" && v != "cga") return message = "bad display: " + QUOTE(v), false;
     OPT.EGA = v == "ega";
   } else if (value("--mouse", v)) {
-    if (v != "yes" && v != "no") return message = "bad mouse: " + v, false;
+    if (v != "yes" && v != "no") return message = "bad mouse: " + QUOTE(v), false;
     OPT.MOUSE = v == "yes";
   } else if (value("--printer", v) && !v.empty())
     OPT.PRINTER = v;
@@ -62,10 +80,10 @@ bool OPTION(const std::string &a, bool fromfile, std::string &message) {
   } else if (value("--scale", v)) {
     char *end = nullptr;
     long n = std::strtol(v.c_str(), &end, 10);
-    if (v.empty() || *end || n < 1 || n > 16) return message = "bad scale: " + v, false;
+    if (v.empty() || *end || n < 1 || n > 16) return message = "bad scale: " + QUOTE(v), false;
     OPT.SCALE = int(n);
   } else if (fromfile)
-    return message = "unknown setting: " + a.substr(2), false;
+    return message = "unknown setting: " + QUOTE(a.substr(2)), false;
   else if (a == "--headless")
     OPT.HEADLESS = true;
   else if (value("--script", v) && !v.empty())
@@ -77,35 +95,98 @@ bool OPTION(const std::string &a, bool fromfile, std::string &message) {
   else if (value("--speech-log", v) && !v.empty())
     OPT.SPEECHLOG = v;
   else
-    return message = "unknown option: " + a, false;
+    return message = "unknown option: " + QUOTE(a), false;
   return true;
 }
 
-// $XDG_CONFIG_HOME/quillabee/quillabee.conf: "option=value" a line ("#" starts a comment). A bad
-// line is named on stderr and the rest still counts.
+// A settings file is read only when it is a regular file of at most this size: a pipe, a device
+// or a runaway file in its place must neither hang the start nor flood the terminal.
+constexpr size_t MAXSETTINGSBYTES = 64 * 1024;
+// The printer's file of the installed suite, in the pupil's documents folder.
+constexpr const char *PRINTOUTNAME = "Quillabee printout.txt";
+// Bad lines said of one file, at most; the rest are counted.
+constexpr int MAXSETTINGSWARNINGS = 10;
+
+// PATH's text into TEXT; false with WHY when it is there but not to be read ("" when it is not
+// there at all).
+bool READSETTINGSFILE(const std::string &path, std::string &text, std::string &why) {
+  why.clear();
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) why = std::strerror(errno);
+    return false;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+  } else if (size_t(st.st_size) > MAXSETTINGSBYTES) {
+    why = "larger than " + std::to_string(MAXSETTINGSBYTES / 1024) + " KB";
+  } else {
+    char buf[4096];
+    ssize_t n = 0;
+    while (text.size() <= MAXSETTINGSBYTES && (n = read(fd, buf, sizeof buf)) > 0)
+      text.append(buf, size_t(n));
+    if (n < 0)
+      why = std::strerror(errno);
+    else if (text.size() > MAXSETTINGSBYTES)
+      why = "larger than " + std::to_string(MAXSETTINGSBYTES / 1024) + " KB";
+  }
+  close(fd);
+  if (!why.empty()) text.clear();
+  return why.empty();
+}
+
+// The settings files from the least important to the most: each of $XDG_CONFIG_DIRS (the
+// system's, /etc/xdg, where a teacher sets the room's), the one named first last, then the
+// user's, so that a later line wins over an earlier one.
+std::vector<std::string> SETTINGSFILES() {
+  std::vector<std::string> files;
+  std::vector<std::string> dirs = CONFIGDIRS();
+  for (auto d = dirs.rbegin(); d != dirs.rend(); ++d)
+    files.push_back(*d + "/quillabee/quillabee.conf");
+  if (std::string home = CONFIGHOME(); !home.empty())
+    files.push_back(home + "/quillabee/quillabee.conf");
+  return files;
+}
+
 void READSETTINGS() {
-  std::string dir;
-  if (const char *x = std::getenv("XDG_CONFIG_HOME"); x && *x)
-    dir = x;
-  else if (const char *h = std::getenv("HOME"); h && *h)
-    dir = std::string(h) + "/.config";
-  else
-    return;
-  std::string path = dir + "/quillabee/quillabee.conf";
-  std::ifstream f(path);
-  std::string line, message;
-  for (int n = 1; std::getline(f, line); n++) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    size_t s = line.find_first_not_of(" \t");
-    if (s == std::string::npos || line[s] == '#') continue;
-    std::string a = line.substr(s);
-    if (a.compare(0, 2, "--") != 0) a = "--" + a;
-    if (!OPTION(a, true, message))
-      std::fprintf(stderr, "%s: %s:%d: %s\n", TITLE.c_str(), path.c_str(), n, message.c_str());
+  for (const std::string &path : SETTINGSFILES()) {
+    std::string text, why;
+    std::vector<std::string> said;
+    if (READSETTINGSFILE(path, text, why))
+      said = APPLYSETTINGS(text, path);
+    else if (!why.empty())
+      said.push_back(QUOTE(path, 4096) + ": not read: " + why);
+    for (const std::string &line : said)
+      std::fprintf(stderr, "%s: %s\n", TITLE.c_str(), line.c_str());
   }
 }
 
 } // namespace
+
+std::vector<std::string> APPLYSETTINGS(const std::string &text, const std::string &name) {
+  std::vector<std::string> said;
+  std::string where = QUOTE(name, 4096), message;
+  int bad = 0;
+  size_t start = 0;
+  for (int n = 1; start < text.size(); n++) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.pop_back();
+    size_t s = line.find_first_not_of(" \t");
+    if (s == std::string::npos || line[s] == '#') continue;
+    std::string a = line.substr(s);
+    if (a.compare(0, 2, "--") != 0) a = "--" + a;
+    if (OPTION(a, true, message) || ++bad > MAXSETTINGSWARNINGS) continue;
+    said.push_back(where + ":" + std::to_string(n) + ": " + message);
+  }
+  if (bad > MAXSETTINGSWARNINGS)
+    said.push_back(where + ": " + std::to_string(bad - MAXSETTINGSWARNINGS) + " more bad lines");
+  return said;
+}
 
 const char *const USAGE[] = {
     "--display=ega|cga      the display the program finds (ega)",
@@ -135,7 +216,14 @@ bool PARSEOPTIONS(int argc, char **argv, std::string &message) {
     if (a == "--version") return message = "version", true;
   }
   message.clear();
-  READSETTINGS();
+  // Installed, the printer's file is one a pupil finds: in the documents folder, not in the hidden
+  // copy of the disk.
+  if (std::getenv("QUILLABEE_INSTALLED"))
+    if (std::string docs = DOCUMENTSFOLDER(); !docs.empty())
+      OPT.PRINTER = docs + "/" + PRINTOUTNAME;
+  // The installed command asks whether the command line is good before it makes anything; the
+  // settings files are then left to the run itself, which names their bad lines once.
+  if (!std::getenv("QUILLABEE_CHECKOPTIONS")) READSETTINGS();
   for (int i = 1; i < argc; i++)
     if (!OPTION(argv[i], false, message)) return false;
   if (!OPT.SCRIPT.empty() && !OPT.HEADLESS) return message = "--script needs --headless", false;

@@ -128,8 +128,10 @@ RUN RUNEXE(const std::string &exe, const std::string &dir, const std::string &sc
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(200);
-    // A run reads no teacher's settings but those a test writes into its work folder (.config).
+    // A run reads no teacher's settings but those a test writes into its work folder: the user's
+    // in .config, the system's in .xdg (for /etc/xdg).
     setenv("XDG_CONFIG_HOME", (dir + "/.config").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (dir + "/.xdg").c_str(), 1);
     if (!std::freopen(errpath.c_str(), "w", stderr)) _exit(202);
     if (!std::freopen((dir + "/stdout.txt").c_str(), "w", stdout)) _exit(202);
     std::vector<char *> argv;
