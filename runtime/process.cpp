@@ -16,6 +16,14 @@ std::string WINDOWTITLE;
 BACKEND *ACTIVE = nullptr;
 } // namespace HOST
 
+// The command the user typed, for the usage line: quillabee when the launcher started the
+// program with the user's options, else the program itself.
+static const char *COMMANDNAME(int argc, char **argv, const char *title) {
+  if (std::getenv("QUILLABEE_LAUNCHER") || std::getenv("QUILLABEE_CHECKOPTIONS"))
+    return "quillabee";
+  return argc > 0 ? argv[0] : title;
+}
+
 void START(int argc, char **argv, const char *title, const char *window) {
   HOST::TITLE = title;
   HOST::WINDOWTITLE = window ? window : title;
@@ -25,9 +33,11 @@ void START(int argc, char **argv, const char *title, const char *window) {
                  "usage: %s [--display=ega|cga] [--mouse=yes|no] [--headless] [--script=FILE] "
                  "[--snap-dir=DIR] [--sound-log=FILE] [--printer=PATH] [--print-command=CMD] "
                  "[--scale=N] [--fullscreen] (%s)\n",
-                 argc > 0 ? argv[0] : title, message.c_str());
+                 COMMANDNAME(argc, argv, title), message.c_str());
     std::exit(64);
   }
+  // The installed command's question before it makes the pupil's disk: are the options good?
+  if (std::getenv("QUILLABEE_CHECKOPTIONS")) std::exit(0);
   if (message == "help") {
     std::printf("%s (%s), Quillabee %s. Options:\n", HOST::WINDOWTITLE.c_str(), title,
                 HOST::VERSION());

@@ -1,8 +1,9 @@
 #!/bin/sh
 # cmake --install into a prefix whose name needs quoting, made read-only, and the installed
-# quillabee run headless from elsewhere: the pupil's disk is made in XDG_DATA_HOME with the
-# write-test file, nothing is written in the prefix, and a second run takes a changed installed
-# file and keeps what the pupil made.
+# quillabee run headless from elsewhere: a bad option makes nothing; the pupil's disk is made in
+# XDG_DATA_HOME with the write-test file, what an interrupted start left is swept, nothing is
+# written in the prefix, and a second run takes a changed installed file and keeps what the pupil
+# made.
 set -e
 build=$1
 work=$2
@@ -69,8 +70,24 @@ while read -r opt; do grep -q -e "^  .*$opt\b" "$work/help" || fail "--help lack
 HOME="$work/home" XDG_DATA_HOME="$data" "$prefix/bin/quillabee" --version >"$work/version" || fail "--version"
 grep -q "^quillabee (Quillabee) [0-9]" "$work/version" || fail "--version: $(cat "$work/version")"
 [ ! -e "$data" ] || fail "--help made the disk"
+# A bad option ends with the usage line of the command the user typed, before anything is made.
+code=0
+HOME="$work/home" XDG_DATA_HOME="$data" "$prefix/bin/quillabee" --bogus 2>"$work/err" || code=$?
+[ "$code" = 64 ] || fail "--bogus: exit code $code"
+grep -q "^usage: quillabee .*(unknown option: --bogus)$" "$work/err" || fail "--bogus: usage line"
+[ ! -e "$data" ] || fail "--bogus made the disk"
 
+# What a start cut short left is swept; a copy that a start still running makes is its own.
+mkdir -p "$disk"
+sleep 30 &
+alive=$!
+echo half >"$disk/.QBLetter.Txt.999999999.new"
+echo half >"$disk/.QBCredit.TXT.$alive.new"
 run "first run"
+[ ! -e "$disk/.QBLetter.Txt.999999999.new" ] || fail "a stale half-copied file left"
+[ -e "$disk/.QBCredit.TXT.$alive.new" ] || fail "a running start's copy swept"
+kill "$alive"
+rm -f "$disk/.QBCredit.TXT.$alive.new"
 [ -f "$disk/WriteOff.Tst" ] || fail "no write-test file on the pupil's disk"
 [ -z "$(find "$prefix" -name WriteOff.Tst)" ] || fail "the write-test file landed in the prefix"
 [ -z "$(find "$work/elsewhere" -type f)" ] || fail "the run wrote in the folder it was started from"
