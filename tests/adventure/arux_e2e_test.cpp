@@ -1,7 +1,6 @@
 // The adventure played headless from the disk: a game won in each of the four versions by a
 // route through the store (robots switched off and catching the man, a jump, climbs), the trap,
 // the quit question, playing again, both display modes, and a write-protected disk.
-#include "aruxfixtures.h"
 #include "harness.h"
 #include "testscreen.h"
 
@@ -31,9 +30,7 @@ struct GAME {
 
 GAME PLAY(const std::string &name, const std::string &script,
           const std::vector<std::string> &extra = {}) {
-  std::string dir = HARNESS::FRESHDISK(name);
-  ARUXFIXTURES::WRITE(dir);
-  return {HARNESS::RUNIN(dir, "arux", script, extra)};
+  return {HARNESS::RUNIN(HARNESS::FRESHDISK(name), "arux", script, extra)};
 }
 
 // A script line that types TEXT.

@@ -6,20 +6,13 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace ARUXFIXTURES {
 
 namespace {
 
-bool EXISTS(const std::string &path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
-void SAVE(const std::string &path, const std::vector<uint8_t> &bytes, bool always) {
-  if (!always && EXISTS(path)) return;
+void SAVE(const std::string &path, const std::vector<uint8_t> &bytes) {
   std::ofstream f(path, std::ios::binary);
   f.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 }
@@ -51,10 +44,10 @@ std::vector<uint8_t> ICON(int w, int h, int cols, int rows) {
 
 } // namespace
 
-void WRITE(const std::string &dir, bool always) {
+void WRITE(const std::string &dir) {
   for (int n = 0; n <= 25; n++) {
     std::string name = std::string("RUX") + char('0' + n / 10) + char('0' + n % 10) + ".PAK";
-    SAVE(dir + "/" + name, PICTURE(n), always);
+    SAVE(dir + "/" + name, PICTURE(n));
   }
   // Sixteen frames of 200 bytes, each a figure of 24 x 32 whose width tells the frame apart.
   std::vector<uint8_t> man;
@@ -62,16 +55,16 @@ void WRITE(const std::string &dir, bool always) {
     std::vector<uint8_t> frame = ICON(3, 33, 12 + f % 12, 32);
     man.insert(man.end(), frame.begin(), frame.end());
   }
-  SAVE(dir + "/Man.Icn", man, always);
+  SAVE(dir + "/Man.Icn", man);
   // Inside the bars that cover the things once taken.
   const int thing[7][4] = {{0, 0, 0, 0},    {4, 7, 28, 7},   {3, 14, 21, 14}, {3, 18, 24, 18},
                            {4, 21, 29, 21}, {5, 22, 37, 22}, {4, 10, 29, 10}};
   for (int i = 1; i <= 6; i++)
     SAVE(dir + "/Thing" + std::to_string(i) + ".Icn",
-         ICON(thing[i][0], thing[i][1], thing[i][2], thing[i][3]), always);
-  SAVE(dir + "/Comp.Icn", ICON(5, 25, 40, 25), always);
+         ICON(thing[i][0], thing[i][1], thing[i][2], thing[i][3]));
+  SAVE(dir + "/Comp.Icn", ICON(5, 25, 40, 25));
   for (int r = 1; r <= 6; r++)
-    SAVE(dir + "/Robot" + std::to_string(r) + ".Icn", ICON(6, 40, 48, 40), always);
+    SAVE(dir + "/Robot" + std::to_string(r) + ".Icn", ICON(6, 40, 48, 40));
 }
 
 int PICTURENUMBER(const unsigned char *screen) {

@@ -9,8 +9,8 @@
 
 namespace ARUXFIXTURES {
 
-// Writes every missing picture and icon file of the adventure into DIR; ALWAYS writes them all.
-void WRITE(const std::string &dir, bool always = false);
+// Writes every picture and icon file of the adventure into DIR, over the disk's.
+void WRITE(const std::string &dir);
 // The picture number a stand-in picture shows: the count of yellow bytes at the start of row 0.
 int PICTURENUMBER(const unsigned char *screen320x200);
 

@@ -36,7 +36,7 @@ void PLACE(int gy, int gx, int x, int md) {
 void ADVENTUREFIXTURE::SetUp() {
   static std::string dir = [] {
     std::string d = HARNESS::FRESHDISK("adventure-unit");
-    ARUXFIXTURES::WRITE(d, true);
+    ARUXFIXTURES::WRITE(d);
     return d;
   }();
   ASSERT_EQ(chdir(dir.c_str()), 0);
