@@ -33,7 +33,7 @@ void PLACE(int gy, int gx, int x, int md) {
   ARUX::MD = int16_t(md);
 }
 
-void ADVENTUREFIXTURE::SetUp() {
+void ARUXFIXTURE::SetUp() {
   static std::string dir = [] {
     std::string d = HARNESS::FRESHDISK("adventure-unit");
     ARUXFIXTURES::WRITE(d);

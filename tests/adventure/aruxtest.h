@@ -46,7 +46,7 @@ void PLACE(int gy, int gx, int x, int md = 0);
 
 // Each test starts in a work folder with a copy of the disk, in EGA mode, with a game just begun:
 // items and robots in their places, the start room, version 0, nothing to read.
-class ADVENTUREFIXTURE : public ::testing::Test {
+class ARUXFIXTURE : public ::testing::Test {
 protected:
   void SetUp() override;
 };

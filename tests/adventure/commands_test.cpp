@@ -9,7 +9,7 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
-class AdventureCommands : public ADVENTUREFIXTURE {};
+class AdventureCommands : public ARUXFIXTURE {};
 using TESTSCREEN::CENTRED;
 
 // The room drawn with its texts; ENTER between sections.

@@ -8,7 +8,7 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
-class AdventureEnding : public ADVENTUREFIXTURE {};
+class AdventureEnding : public ARUXFIXTURE {};
 
 TEST_F(AdventureEnding, ACaughtManIsPutInAtTheBackDoor) {
   PLACE(7, 3, 100);

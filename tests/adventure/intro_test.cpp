@@ -8,7 +8,7 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
-class AdventureIntro : public ADVENTUREFIXTURE {};
+class AdventureIntro : public ARUXFIXTURE {};
 
 struct OPENING {
   const char *NAME;

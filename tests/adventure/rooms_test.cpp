@@ -11,7 +11,7 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
-class AdventureRooms : public ADVENTUREFIXTURE {};
+class AdventureRooms : public ARUXFIXTURE {};
 
 // Where the man stands: the room (GY, GX) and his x on the floor.
 struct SPOT {

@@ -11,7 +11,7 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
-class AdventureState : public ADVENTUREFIXTURE {};
+class AdventureState : public ARUXFIXTURE {};
 
 // Every door leads to a room with the door back, every way down and up to a room, and every room
 // has its own picture and text.

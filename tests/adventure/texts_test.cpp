@@ -9,7 +9,7 @@ namespace {
 using namespace ARUXTEST;
 using namespace ARUX;
 
-class AdventureTextReading : public ADVENTUREFIXTURE {};
+class AdventureTextReading : public ARUXFIXTURE {};
 
 void LOAD(const std::vector<std::string> &lines) {
   WRITETEXT("TEST.TXT", lines);

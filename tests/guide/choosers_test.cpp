@@ -1,6 +1,6 @@
 // The two choosers: keys and their wrap, the mouse bands, the start item, two-line items, the
 // layout of the marks and the Hand, and what they leave on the screen.
-#include "guidetest.h"
+#include "qbgtest.h"
 
 #include "graphics/minigrx.h"
 
@@ -8,10 +8,10 @@ namespace {
 
 using namespace QBGTEST;
 
-class GuideChoosers : public GUIDEFIXTURE {
+class GuideChoosers : public QBGFIXTURE {
 protected:
   void SetUp() override {
-    GUIDEFIXTURE::SetUp();
+    QBGFIXTURE::SetUp();
     SMALLHAND();
     MINIGRX::SETCOLOR(15, 0);
     MINIGRX::CLS();

@@ -1,6 +1,6 @@
 // The Hand: its moves by the keys and their bounds, blocked keys, the mouse, and the screen it
 // leaves behind.
-#include "guidetest.h"
+#include "qbgtest.h"
 
 #include "graphics/minigrx.h"
 #include "suite/qbunit.h"
@@ -9,7 +9,7 @@ namespace {
 
 using namespace QBGTEST;
 
-class GuideHand : public GUIDEFIXTURE {};
+class GuideHand : public QBGFIXTURE {};
 
 const char ENTERONLY[] = "\r";
 const char ENTERESCAPE[] = "\r\x1b";

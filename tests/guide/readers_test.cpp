@@ -1,7 +1,7 @@
 // The text loader and the reading pages: what a text file leaves in memory, the name caches of
 // both loaders, the disk check, paging with both menu forms, the lists and their launch codes,
 // and files that break the layout rules.
-#include "guidetest.h"
+#include "qbgtest.h"
 
 #include "graphics/minigrx.h"
 #include "runtime/dosfile.h"
@@ -13,10 +13,10 @@ namespace {
 
 using namespace QBGTEST;
 
-class GuideReaders : public GUIDEFIXTURE {
+class GuideReaders : public QBGFIXTURE {
 protected:
   void SetUp() override {
-    GUIDEFIXTURE::SetUp();
+    QBGFIXTURE::SetUp();
     SMALLHAND();
   }
 };

@@ -1,6 +1,6 @@
 // The Guide's own screens: the title, the mouse question, the wait for ENTER or ESC, the end of
 // the process, the Hand tutorial's exercises and targets, and the computer-stuff pages.
-#include "guidetest.h"
+#include "qbgtest.h"
 
 #include "graphics/minigrx.h"
 #include "runtime/bioskeys.h"
@@ -14,10 +14,10 @@ namespace {
 
 using namespace QBGTEST;
 
-class GuideScreens : public GUIDEFIXTURE {
+class GuideScreens : public QBGFIXTURE {
 protected:
   void SetUp() override {
-    GUIDEFIXTURE::SetUp();
+    QBGFIXTURE::SetUp();
     SMALLHAND();
   }
 };

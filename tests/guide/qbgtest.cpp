@@ -1,4 +1,4 @@
-#include "guidetest.h"
+#include "qbgtest.h"
 
 #include "graphics/minigrx.h"
 #include "harness.h"
@@ -36,7 +36,7 @@ void SMALLHAND() {
   }
 }
 
-void GUIDEFIXTURE::SetUp() {
+void QBGFIXTURE::SetUp() {
   static std::string dir = HARNESS::FRESHDISK("guide-unit");
   ASSERT_EQ(chdir(dir.c_str()), 0);
   FEED({});

@@ -65,7 +65,7 @@ void SMALLHAND();
 
 // Each test starts in a work folder holding a copy of the disk, in EGA mode with the disk's font
 // and icons, the Guide's state as at start-up, no mouse driver and nothing to read.
-class GUIDEFIXTURE : public ::testing::Test {
+class QBGFIXTURE : public ::testing::Test {
 protected:
   void SetUp() override;
 };
