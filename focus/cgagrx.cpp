@@ -4,6 +4,7 @@
 #include "runtime/dosfile.h"
 #include "runtime/graph.h"
 #include "runtime/process.h"
+#include "runtime/speech.h"
 #include "runtime/video.h"
 
 namespace CGAGRX {
@@ -94,6 +95,7 @@ void TEXTAT(int X, int Y, std::string_view S) {
     }
     A += 2;
   }
+  PC::SPEECHTEXT(X, Y, S);
 }
 
 void CENTERTEXT(int Y, std::string_view S) {

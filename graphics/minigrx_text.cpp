@@ -3,6 +3,7 @@
 #include "minigrx_modes.h"
 
 #include "runtime/dosfile.h"
+#include "runtime/speech.h"
 
 #include <cstring>
 
@@ -33,6 +34,7 @@ void PRINT(int X, int Y, std::string_view T) {
     EPRINT(X, Y, GRXCONFIG.FC, GRXCONFIG.BC, T, FONT);
   else
     CPRINT(X, Y, GRXCONFIG.FC, GRXCONFIG.BC, T, FONT);
+  PC::SPEECHTEXT(X, Y, T);
 }
 
 // For an odd length X is 4 past a multiple of 8: EGA text then starts 4 pixels left of the centre,

@@ -3,6 +3,7 @@
 #include "graphics/minigrx.h"
 #include "input/keyboard.h"
 #include "runtime/bioskeys.h"
+#include "runtime/speech.h"
 #include "runtime/timer.h"
 
 namespace QBUNIT {
@@ -30,6 +31,7 @@ PC::STR255 INPUTXY(int X, int Y, int ML, int FC, int BC, int CC, std::string_vie
   PC::STR255 T;
   MINIGRX::SETCOLOR(BC, 0);
   MINIGRX::BAR(X, Y, X + 8 * ML, Y + 7);
+  PC::SPEECHFIELD(X, Y, ML);
   int P = 3; // the first step shows the smallest cursor
   int WAITS = 0;
   uint8_t KEY;
