@@ -51,6 +51,7 @@ void DOGUIDE() {
       MINIGRX::CENTER(192, "Type ? for Help.");
     }
     // With the keyboard ESC ends a move but is not taken: the Hand comes back at once.
+    ONGUIDE = true;
     do {
       if (USEMOUSE) {
         MOVEMOUSE();
@@ -59,6 +60,8 @@ void DOGUIDE() {
         MOVEKEYBOARD("\r\x1b?", "");
       }
     } while (KEY != KENTER && KEY != '?');
+    ONGUIDE = false;
+    SAYZONE();
     int S = HITTEST();
     if (KEY == '?') {
       DOHAND();

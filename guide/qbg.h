@@ -46,6 +46,9 @@ extern PC::DOSFILE XFILE, TFILE;
 // gives -1 outside them.
 enum : int { ZPROGRAMS, ZLETTERS, ZCREDITS, ZCOMPUTER, ZTUTORIAL, ZLEAVE, ZONES };
 extern const int16_t ZX1[ZONES], ZY1[ZONES], ZX2[ZONES], ZY2[ZONES];
+// The Hand is on the Guide picture; SAYZONE then tells the host's screen reading the zone it is in.
+extern bool ONGUIDE;
+void SAYZONE();
 
 // The key codes the Guide reads (KEYBOARD's).
 using KEYBOARD::KDOWN;
