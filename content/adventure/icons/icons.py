@@ -93,12 +93,24 @@ def man_frames():
 
 def marbles():
     g = Grid(32, 7)                       # at (232, 74): columns 0-27 only
-    for cx in (3, 10, 17, 24):
-        g.ellipse(cx, 3, 2.6, 3.2)
-    g.outline(diagonal=False)
-    for cx in (3, 10, 17, 24):            # the swirl of colour in the glass
-        for x, y in ((cx - 1, 1), (cx, 2), (cx, 3), (cx + 1, 4)):
-            g.set(x, y, "X")
+    # three round glass balls and a small one rolled aside, solid white, shaded at the lower right
+    # and with black between them, so that they read as marbles and not as noughts
+    ball = ("XXOOOXX",
+            "XOOOOOX",
+            "OOOOOXO",
+            "OOOOOXO",
+            "OOOOXXO",
+            "XOXXXOX",
+            "XXOOOXX")
+    small = ("XXXX", "XXXX", "XXXX", "XOOX", "OOOO", "OOXO", "XOOX")
+    for x0 in (0, 8, 16):
+        for y, row in enumerate(ball):
+            for x, c in enumerate(row):
+                g.set(x0 + x, y, c)
+        g.rect(x0 + 7, 0, 1, 7, "X")
+    for y, row in enumerate(small):
+        for x, c in enumerate(row):
+            g.set(24 + x, y, c)
     return g
 
 
