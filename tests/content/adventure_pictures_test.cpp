@@ -1,7 +1,9 @@
 // The adventure's pictures and icons on the disk, read back as the program shows them: every room
-// has its doors, ways and item places where the exit and item grids put them, every icon lies
-// inside the area the program saves under it, and the CGA table keeps the pictures' edges.
+// has its doors, ways and item places where the exit and item grids put them and says which floor
+// it is on, every icon lies inside the area the program saves under it, and the CGA table keeps
+// the pictures' edges.
 #include "diskfiles.h"
+#include "testscreen.h"
 #include "tools/pictureview.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +131,20 @@ TEST(AdventurePictures, WaysDownAndUpAreWhereTheManTakesThem) {
       }
     } else {
       EXPECT_FALSE(open) << "an opening in the ceiling where there is no way up";
+    }
+  }
+}
+
+TEST(AdventurePictures, EveryRoomSaysItsFloorAndWhereTheWayDownIs) {
+  // The floors are counted from the ground: floor row GY 7 is floor 1, the top row floor 7. The
+  // sign stands in the top right corner; a way down has its sign over it, under the stairs where
+  // the room has a way up too.
+  for (const ROOM &r : ROOMS) {
+    PIC p = LOADPICTURE(PAKNAME(r.PICTURE));
+    SCOPED_TRACE(PAKNAME(r.PICTURE));
+    EXPECT_EQ(TESTSCREEN::TEXTAT(p.C, 248, 12, 7, 15, 0), "FLOOR " + std::to_string(8 - r.GY));
+    if (r.EXITS & 4) {
+      EXPECT_EQ(TESTSCREEN::TEXTAT(p.C, r.EXITS & 8 ? 154 : 140, 50, 4, 15), "DOWN");
     }
   }
 }

@@ -168,8 +168,8 @@ def furniture(r):
 def lamps(r):
     p = r.p
     sign(r, "LAMPS AND LIGHTING")
-    # two chandeliers
-    for cx in (40, 280):
+    # a chandelier
+    for cx in (40,):
         p.vline(cx, 6, 14, BLACK)
         p.box(cx - 14, 20, 28, 4, YELLOW)
         for x in (cx - 16, cx - 6, cx + 4, cx + 14):
@@ -233,10 +233,10 @@ def toys(r):
     p.ellipse(178, 34, 2, 5, YELLOW)
     p.ellipse(194, 34, 2, 5, YELLOW)
     # a kite flying high
-    p.poly([(270, 16), (284, 26), (270, 42), (256, 26)], LCYAN)
-    p.line(270, 16, 270, 42, BLACK, 1)
-    p.line(256, 26, 284, 26, BLACK, 1)
-    p.path("M270 42 Q266 50 272 54 T270 62", BLACK, 1)
+    p.poly([(256, 24), (270, 34), (256, 50), (242, 34)], LCYAN)
+    p.line(256, 24, 256, 50, BLACK, 1)
+    p.line(242, 34, 270, 34, BLACK, 1)
+    p.path("M256 50 Q252 53 257 55", BLACK, 1)
     # the toy chest the marbles lie in, its lid open
     r.niche(1, frame=BLUE)
     x1, y1, x2, y2 = ITEM_BARS[1]
@@ -266,12 +266,15 @@ def radio_tv(r):
     r.table(222, 62, 80)
     # a big radiogram at the left
     p.box(22, 44, 44, 36, BROWN)
-    p.box(26, 48, 24, 14, YELLOW)
+    p.box(26, 48, 24, 14, LGREY)
     for x in range(28, 49, 4):
-        p.vline(x, 49, 12, BROWN)
+        p.rect(x, 49, 2, 12, BROWN)
     p.circle(58, 52, 3, LGREY)
     p.circle(58, 60, 3, LGREY)
-    p.box(26, 66, 36, 10, DGREY)
+    p.box(26, 66, 36, 10, LCYAN)
+    for x in range(30, 60, 6):
+        p.vline(x, 67, 3, BLACK)
+    p.rect(44, 67, 2, 8, RED)
     # the table under the stairs the radio stands on
     r.niche(2)
     x1, y1, x2, y2 = ITEM_BARS[2]
@@ -298,13 +301,13 @@ def music(r):
     p.box(122, 18, 9, 6, BROWN)
     p.rect(126, 30, 1, 40, WHITE)
     # a drum kit
-    p.box(160, 56, 34, 22, RED)
-    p.rect(161, 60, 32, 2, WHITE)
-    p.rect(161, 72, 32, 2, WHITE)
-    p.box(196, 50, 18, 12, LBLUE)
-    p.box(200, 62, 2, 18, BLACK)
-    p.ellipse(222, 52, 12, 2, YELLOW)
-    p.rect(222, 54, 1, 26, BLACK)
+    p.box(160, 62, 34, 16, RED)
+    p.rect(161, 65, 32, 2, WHITE)
+    p.rect(161, 73, 32, 2, WHITE)
+    p.box(196, 62, 18, 10, LBLUE)
+    p.box(200, 72, 2, 8, BLACK)
+    p.ellipse(224, 63, 11, 2, YELLOW)
+    p.rect(224, 65, 1, 15, BLACK)
     # a trumpet and a violin on the wall
     p.box(246, 34, 28, 4, YELLOW)
     p.poly([(274, 30), (284, 24), (284, 48), (274, 42)], YELLOW)
@@ -317,9 +320,11 @@ def music(r):
     p.ellipse(298, 40, 3, 2, BLACK, rim=None)
     p.box(262, 76, 16, 4, YELLOW)
     # notes
-    p.box(140, 22, 96, 24, WHITE)                                   # the poster
-    p.text(152, 25, "EVERYBODY", RED)
-    p.text(144, 35, "LOVES MUSIC", BLUE)
+    p.box(140, 22, 104, 37, WHITE)                                  # the poster
+    p.text(156, 24, "EVERYBODY", BLUE)
+    p.text(144, 32, "LOVES MUSIC!", BLUE)
+    p.text(148, 41, "EVEN ROBOTS", BLUE)
+    p.text(144, 49, "DANCE TO IT!", BLUE)
 
 
 def bookshop(r):
@@ -357,7 +362,7 @@ def sports(r):
     p.line(266, 42, 266, 58, BLACK, 1)
     p.circle(281, 53, 6, YELLOW)
     # tennis rackets and a bat on the wall
-    for x in (222, 304 - 14):
+    for x in (214, 227):
         p.ellipse(x, 24, 6, 9, LGREEN)
         p.rect(x - 5, 20, 11, 1, BLACK)
         p.rect(x - 5, 26, 11, 1, BLACK)
@@ -492,12 +497,12 @@ def hobbies(r):
     p = r.p
     sign(r, "HOBBIES AND MODELS")
     # a model aeroplane hanging from the ceiling
-    p.vline(262, 6, 14, BLACK)
-    p.poly([(280, 21), (288, 14), (292, 14), (288, 24)], RED)          # the tail fin
-    p.poly([(254, 26), (266, 36), (274, 36), (268, 26)], LBLUE)        # the near wing
-    p.ellipse(264, 24, 26, 4, WHITE)                                     # the body
-    p.rect(242, 22, 6, 2, LBLUE)                                         # the cockpit
-    p.line(238, 18, 238, 30, BLACK, 1)                                   # the propeller
+    p.vline(240, 6, 20, BLACK)
+    p.poly([(282, 29), (290, 23), (294, 23), (290, 32)], RED)          # the tail fin
+    p.poly([(250, 33), (260, 41), (268, 41), (262, 33)], LBLUE)        # the near wing
+    p.ellipse(264, 31, 26, 4, WHITE)                                     # the body
+    p.rect(242, 29, 6, 2, LBLUE)                                         # the cockpit
+    p.line(237, 25, 237, 37, BLACK, 1)                                   # the propeller
     # a model railway on a table
     r.table(150, 60, 140)
     p.rect(152, 58, 136, 2, BLACK)
@@ -538,10 +543,10 @@ def magic(r):
     p = r.p
     sign(r, "MAGIC AND JOKES", board=BLACK, ink=YELLOW, cx=80)
     # a little stage with a curtain at the right
-    p.rect(228, 14, 72, 66, BLACK)
-    p.box(230, 16, 68, 6, YELLOW)
-    p.poly([(232, 22), (256, 22), (248, 79), (232, 79)], RED)
-    p.poly([(272, 22), (296, 22), (296, 79), (280, 79)], RED)
+    p.rect(228, 24, 72, 56, BLACK)
+    p.box(230, 26, 68, 6, YELLOW)
+    p.poly([(232, 32), (256, 32), (248, 79), (232, 79)], RED)
+    p.poly([(272, 32), (296, 32), (296, 79), (280, 79)], RED)
     # a top hat with a rabbit and a wand
     p.box(256, 60, 16, 4, BLACK)
     p.box(259, 48, 10, 13, BLACK)
@@ -551,19 +556,36 @@ def magic(r):
     p.rect(259, 64, 10, 16, LMAGENTA)
     p.line(270, 70, 282, 60, BLACK, 2)
     p.rect(281, 59, 3, 3, WHITE)
-    # jokes on a shelf: a rubber chicken and a whoopee cushion
-    r.shelf(20, 60, 44)
-    p.ellipse(32, 54, 8, 5, YELLOW)
-    p.rect(24, 46, 3, 6, LRED)
-    p.circle(52, 55, 6, LRED)
-    p.rect(50, 48, 4, 3, LRED)
+    # the jokes on a light board: a rubber chicken hanging by its feet, a nose with glasses and a
+    # moustache, and a whoopee cushion on the shelf
+    p.box(16, 25, 54, 35, LGREY)
+    p.rect(28, 26, 5, 1, BLACK)                                        # the hook
+    for x in (27, 33):                                                 # the feet, tied up
+        p.line(x, 28, 30, 33, BROWN, 2)
+    p.ellipse(30, 40, 5, 7, YELLOW)                                    # the body
+    p.ellipse(35, 39, 2, 4, YELLOW)                                    # a wing
+    p.rect(29, 47, 3, 5, YELLOW)                                       # the long neck
+    p.circle(30, 53, 3, YELLOW)                                        # the head, upside down
+    p.rect(27, 56, 7, 2, RED)                                          # the comb
+    p.poly([(33, 51), (37, 52), (33, 54)], RED, rim=None)              # the beak
+    p.rect(29, 52, 1, 1, BLACK)
+    p.circle(46, 33, 4, WHITE)                                         # the glasses
+    p.circle(58, 33, 4, WHITE)
+    p.rect(50, 32, 4, 1, BLACK)
+    p.rect(41, 27, 9, 2, BLACK)                                        # the eyebrows
+    p.rect(54, 27, 9, 2, BLACK)
+    p.ellipse(52, 40, 3, 5, LRED)                                      # the big nose
+    p.rect(45, 46, 15, 3, BLACK)                                       # the moustache
+    r.shelf(20, 60, 46)
+    p.ellipse(50, 55, 9, 4, LRED)                                      # the whoopee cushion
+    p.box(59, 54, 7, 3, LRED)
     # stars
-    for x, y in ((218, 30), (212, 56), (34, 30)):
+    for x, y in ((218, 36), (212, 56), (104, 30)):
         p.poly([(x, y - 4), (x + 1, y - 1), (x + 4, y), (x + 1, y + 1), (x, y + 4), (x - 1, y + 1),
                 (x - 4, y), (x - 1, y - 1)], WHITE, rim=None)
     # the poster by the trap door
     p.box(124, 60, 102, 20, WHITE)
-    p.text(126, 62, "DISAPPEARING", RED)
+    p.text(127, 62, "DISAPPEARING", RED)
     p.text(151, 71, "FLOOR!", BLACK)
     trapdoor(r)
 
@@ -617,29 +639,31 @@ def shoes(r):
     # boots and a shoe-fitting stool
     p.poly([(236, 79), (236, 62), (244, 62), (244, 72), (254, 74), (254, 79)], BROWN)
     p.poly([(260, 79), (260, 62), (268, 62), (268, 72), (278, 74), (278, 79)], BROWN)
-    p.box(72, 66, 24, 6, RED)
-    p.box(74, 71, 3, 9, BROWN)
-    p.box(91, 71, 3, 9, BROWN)
-    for x in (38, 50):                                                # bunny slippers
+    p.box(82, 66, 24, 6, RED)
+    p.box(84, 71, 3, 9, BROWN)
+    p.box(101, 71, 3, 9, BROWN)
+    for x in (46, 60):                                                # bunny slippers
         p.ellipse(x + 4, 77, 6, 3, LMAGENTA)
         p.ellipse(x + 7, 69, 1, 4, LMAGENTA)
         p.ellipse(x + 10, 69, 1, 4, LMAGENTA)
         p.rect(x + 7, 75, 1, 1, BLACK)
     # a mirror
-    p.box(64, 24, 24, 34, LCYAN)
-    p.rect(68, 28, 4, 20, WHITE)
-    p.box(60, 22, 32, 3, BROWN)
-    # the display of the shoe by the door
+    p.box(84, 24, 24, 34, LCYAN)
+    p.rect(88, 28, 4, 20, WHITE)
+    p.box(80, 22, 32, 3, BROWN)
+    # the display of the shoe by the door, and the sign over it
     r.niche(6)
+    p.rect(49, 60, 2, 5, BLACK)
+    p.sign(50, 48, "FREE!", WHITE, RED)
 
 
 def accessories(r):
     p = r.p
     sign(r, "ACCESSORIES")
     # belts and straps hanging on a rail
-    p.rect(20, 30, 84, 2, BLACK)
-    for i, c in enumerate((BROWN, DGREY, RED, LBLUE, YELLOW)):
-        x = 26 + 16 * i
+    p.rect(20, 30, 64, 2, BLACK)
+    for i, c in enumerate((BROWN, DGREY, RED, LBLUE)):
+        x = 26 + 15 * i
         p.box(x, 32, 5, 40, c)
         p.box(x - 1, 66, 7, 6, YELLOW if c != YELLOW else WHITE)
         p.rect(x + 1, 68, 3, 2, BLACK)
@@ -650,15 +674,17 @@ def accessories(r):
     p.circle(150, 42, 3, BLACK, rim=None)
     p.rect(131, 35, 6, 3, LCYAN)
     p.text(118, 25, "RACE", BLUE)
-    # sunglasses on a card stand
-    p.box(116, 50, 36, 26, WHITE)
-    p.box(130, 76, 8, 4, DGREY)
-    for y in (56, 68):
-        p.ellipse(126, y, 5, 4, BLACK, rim=None)
-        p.ellipse(142, y, 5, 4, BLACK, rim=None)
-        p.rect(130, y - 2, 8, 1, BLACK)
-        p.rect(124, y - 2, 2, 1, WHITE)
-        p.rect(140, y - 2, 2, 1, WHITE)
+    # sunglasses on a card stand: coloured frames, dark lenses that shine, arms folded behind
+    p.box(84, 44, 34, 34, WHITE)
+    p.box(97, 77, 8, 4, DGREY)
+    for y, frame in ((53, RED), (68, BLUE)):
+        p.line(87, y - 3, 89, y - 6, BLACK, 2)
+        p.line(115, y - 3, 113, y - 6, BLACK, 2)
+        for cx in (94, 108):
+            p.ellipse(cx, y, 6, 4, frame)
+            p.ellipse(cx, y, 4, 2, BLACK, rim=None)
+            p.rect(cx - 2, y - 1, 2, 1, WHITE)
+        p.rect(99, y - 3, 4, 2, frame)
     # hats and handbags on shelves
     r.shelf(164, 42, 50)
     p.box(168, 30, 18, 12, BLUE)
@@ -694,9 +720,9 @@ def luggage(r):
     p.box(70, 66, 24, 14, GREEN)
     p.path("M74 66 Q82 56 90 66", BLACK, 2)
     # a travel poster
-    p.box(250, 14, 44, 22, LCYAN)
-    p.circle(262, 22, 4, YELLOW, rim=None)
-    p.poly([(252, 35), (270, 20), (292, 35)], BROWN, rim=None)
+    p.box(268, 23, 32, 20, LCYAN)
+    p.circle(276, 29, 3, YELLOW, rim=None)
+    p.poly([(270, 41), (285, 28), (298, 41)], BROWN, rim=None)
 
 
 def housewares(r):
@@ -713,14 +739,14 @@ def housewares(r):
     for x in (52, 58, 64):
         p.box(x, 52, 4, 4, BLACK)
     # pots and pans on a shelf under the stairs
-    r.shelf(118, 60, 88)
-    p.box(122, 48, 20, 12, RED)
-    p.box(120, 46, 24, 3, RED)
-    p.box(128, 43, 8, 4, BLACK)
-    p.ellipse(160, 56, 10, 4, LGREY)
-    p.box(170, 55, 14, 3, BLACK)
-    p.box(188, 50, 14, 10, YELLOW)
-    p.path("M190 50 Q195 42 200 50", BLACK, 2)
+    r.shelf(118, 74, 88)
+    p.box(124, 62, 20, 12, RED)
+    p.box(122, 60, 24, 3, RED)
+    p.box(130, 57, 8, 4, BLACK)
+    p.ellipse(162, 70, 10, 4, LGREY)
+    p.box(172, 69, 14, 3, BLACK)
+    p.box(190, 64, 14, 10, YELLOW)
+    p.path("M192 64 Q197 56 202 64", BLACK, 2)
     # potato mashers and a whisk hanging at the right
     p.rect(268, 26, 32, 2, BLACK)
     for x in (274, 290):
@@ -769,13 +795,13 @@ def hardware(r):
     p.path("M140 64 Q150 56 160 64", BLACK, 3)
     p.rect(131, 70, 38, 1, BLACK)
     # a very long ladder leaning on the wall, up to the ceiling
-    p.line(246, 80, 268, 7, BLACK, 4)
-    p.line(246, 80, 268, 7, BROWN, 2)
-    p.line(266, 80, 288, 7, BLACK, 4)
-    p.line(266, 80, 288, 7, BROWN, 2)
-    for i in range(1, 11):
+    p.line(246, 80, 264, 25, BLACK, 4)
+    p.line(246, 80, 264, 25, BROWN, 2)
+    p.line(266, 80, 284, 25, BLACK, 4)
+    p.line(266, 80, 284, 25, BROWN, 2)
+    for i in range(1, 8):
         y = 80 - 7 * i
-        x = 246 + round(22 * (80 - y) / 73)
+        x = 246 + round(18 * (80 - y) / 55)
         p.line(x + 1, y, x + 19, y, BROWN, 2)
     # paint tins and a jar of nails
     for x, c in ((212, RED), (226, LBLUE)):
@@ -809,9 +835,12 @@ def flowers(r):
     for dx, dy in ((-14, 6), (14, 6), (-10, -4), (10, -4)):
         p.poly([(288, 40), (288 + dx, 40 + dy), (288 + dx // 2, 40 + dy - 4)], LGREEN)
     # the sprinkler dripping on the ferns
-    p.box(186, 6, 10, 4, LGREY)
-    for x, y in ((184, 16), (190, 22), (196, 14), (187, 30), (194, 36), (190, 44)):
+    p.box(236, 6, 10, 4, LGREY)
+    for x, y in ((234, 16), (240, 22), (246, 14), (237, 30), (244, 36), (240, 44)):
         p.rect(x, y, 1, 2, WHITE)
+    # the empty shelf where the Venus fly-traps stood, and the note taped to it
+    r.shelf(120, 46, 80)
+    p.sign(160, 34, "SORRY!", WHITE, RED)
     # a hanging basket
     p.line(40, 6, 30, 24, BLACK, 1)
     p.line(40, 6, 50, 24, BLACK, 1)
@@ -858,17 +887,18 @@ def garden(r):
     p.box(284, 64, 13, 14, LGREY)
     # seed packets on a rack
     r.shelf(20, 46, 84)
-    for i, c in enumerate((YELLOW, LRED, LMAGENTA, LCYAN, LGREEN)):
+    for i, c in enumerate((YELLOW, WHITE, LMAGENTA, LGREY, LRED)):
         p.box(24 + 16 * i, 32, 12, 14, c)
-        p.circle(30 + 16 * i, 38, 2, GREEN, rim=None)
+        p.rect(29 + 16 * i, 39, 2, 6, GREEN)
+        p.circle(30 + 16 * i, 38, 2, RED if c != LRED else YELLOW, rim=None)
 
 
 def perfume(r):
     p = r.p
     sign(r, "PERFUME", board=MAGENTA)
     # a mirror over the make-up counter
-    p.box(236, 10, 30, 20, LCYAN)
-    p.rect(240, 13, 3, 12, WHITE)
+    p.box(206, 14, 30, 20, LCYAN)
+    p.rect(210, 17, 3, 12, WHITE)
     # the glass case with the perfume, on its counter
     r.niche(4, frame=LMAGENTA)
     x1, y1, x2, y2 = ITEM_BARS[4]
@@ -922,7 +952,7 @@ def candy(r):
     sign(r, "CANDY AND SNACKS", board=LMAGENTA, ink=BLACK)
     # jars of sweets on a shelf
     r.shelf(210, 48, 88)
-    for i, c in enumerate((LRED, YELLOW, LGREEN, LMAGENTA)):
+    for i, c in enumerate((LRED, YELLOW, WHITE, LMAGENTA)):
         x = 214 + 21 * i
         p.box(x, 28, 18, 20, LCYAN)
         p.box(x + 2, 24, 14, 4, RED)
@@ -956,22 +986,23 @@ def shipping(r):
     p = r.p
     sign(r, "SHIPPING", board=BROWN, ink=WHITE)
     # cardboard boxes stacked up, taped and labelled
-    for (x, y, w, h) in ((222, 56, 30, 24), (254, 62, 24, 18), (228, 36, 22, 20),
+    for (x, y, w, h) in ((210, 56, 30, 24), (240, 62, 22, 18), (216, 36, 22, 20),
                          (22, 62, 26, 18), (48, 70, 18, 10)):
         p.box(x, y, w, h, BROWN)
         p.rect(x + w // 2 - 1, y + 1, 2, h - 2, WHITE)
         p.rect(x + 3, y + 4, 6, 4, WHITE)
-    p.text(258, 66, chr(24), BLACK)
+    p.text(244, 66, chr(24), BLACK)
     # a hand truck
-    p.box(208, 40, 4, 38, LGREY)
-    p.box(208, 76, 12, 4, LGREY)
-    p.circle(212, 78, 3, BLACK)
-    # the store's back door at the right: heavy, locked for the night
-    p.box(284, 30, 32, 50, LGREY)
-    p.box(287, 33, 26, 47, DGREY)
-    p.box(286, 54, 30, 4, RED)
-    p.text(282, 22, "BACK", WHITE)
-    p.box(308, 44, 4, 6, YELLOW)
+    p.box(194, 40, 4, 38, LGREY)
+    p.box(194, 76, 12, 4, LGREY)
+    p.circle(198, 78, 3, BLACK)
+    # the store's back door at the right: heavy, locked for the night, its sign on it
+    p.box(264, 30, 46, 50, LGREY)
+    p.box(267, 33, 40, 47, DGREY)
+    p.box(268, 36, 38, 21, RED)
+    p.text(271, 38, "BACK", WHITE)
+    p.text(271, 47, "DOOR", WHITE)
+    p.box(266, 62, 42, 4, LGREY)
     # a conveyor belt under the stairs
     p.box(20, 50, 60, 6, DGREY)
     for x in range(22, 80, 8):

@@ -50,8 +50,9 @@ def room_picture(number):
     gy, gx, exits, dept, wall = ROOMS[number]
     # RUX04 is shown on CGA with dark grey as black: its frame uses brown where others use grey
     dark = BROWN if number == 4 else DGREY
-    r = Room(f"Room {gy},{gx} of the store: {dept.replace('_', ' ')} (picture {number}, exits "
-             f"{exits})", exits, wall, seam=dark, ceiling=dark)
+    storey = 8 - gy                   # counted from the ground floor, as the texts count them
+    r = Room(f"Room {gy},{gx} of the store: {dept.replace('_', ' ')}, floor {storey} (picture "
+             f"{number}, exits {exits})", storey, exits, wall, seam=dark, ceiling=dark)
     r.shell()
     departments.DEPARTMENTS[dept](r)
     r.finish()
@@ -65,8 +66,8 @@ def title_picture():
     for i in range(46):
         x, y = (i * 73 + 11) % 317, (i * 37) % 30
         p.rect(x, y, 1, 1, WHITE if i % 4 else LCYAN)
-    p.circle(292, 16, 9, WHITE, rim=None)
-    p.circle(297, 13, 8, BLACK, rim=None)
+    p.circle(300, 9, 7, WHITE, rim=None)
+    p.circle(304, 7, 6, BLACK, rim=None)
     # the store: seven floors of dark windows; in one of them a little man with a torch
     p.box(44, 40, 232, 112, CYAN)
     p.box(40, 36, 240, 6, LGREY)
@@ -82,15 +83,14 @@ def title_picture():
     wx, wy = 56 + 24 * 7, 46 + 14 * 5
     p.rect(wx + 6, wy + 2, 3, 3, BLACK)       # his head and body in the lit window
     p.rect(wx + 5, wy + 5, 5, 5, BLACK)
-    # the name board on the front, lit up
-    p.box(72, 52, 176, 46, BLACK)
-    p.box(74, 54, 172, 42, BLACK)
-    p.rect(76, 56, 168, 1, RED)
-    p.rect(76, 93, 168, 1, RED)
+    # the store's name board on the front, lit up
+    p.box(56, 52, 208, 46, BLACK)
+    p.rect(58, 55, 204, 1, RED)
+    p.rect(58, 94, 204, 1, RED)
     for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1), (1, 1), (-1, 1), (1, -1), (-1, -1)):
-        p.text(96 + dx, 58 + dy, "ARUX", BLACK, scale=4)
-    p.text(96, 58, "ARUX", YELLOW, scale=4)
-    p.text(96, 86, "DEPARTMENT STORE", WHITE)
+        p.text(64 + dx, 59 + dy, "RUXLEY'S", BLACK, scale=3)
+    p.text(64, 59, "RUXLEY'S", YELLOW, scale=3)
+    p.text(96, 85, "DEPARTMENT STORE", WHITE)
     # the entrance, shut for the night, and its awning
     p.box(132, 128, 56, 24, BLACK)
     p.rect(159, 129, 2, 23, LGREY)
@@ -101,8 +101,9 @@ def title_picture():
     p.text(136, 133, "CLOSED", RED)
     # the pavement and the line under the picture
     p.rect(0, 152, 320, 2, LGREY)
-    p.rect(36, 21, 248, 10, BLACK)
-    p.text(40, 22, "Alone in a store after closing", WHITE)
+    # the game's name over it
+    p.rect(12, 21, 296, 10, BLACK)
+    p.text(16, 22, "ARUX: alone in a store after closing", WHITE)
     p.rect(0, 160, 320, 40, BLACK)
     return p
 

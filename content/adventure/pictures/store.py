@@ -12,7 +12,11 @@ places the program draws into or walks through are fixed here once:
   climbs: from x 72 on the floor, 3 rows up every 5 pixels, out through the ceiling;
 - an item lies in a black niche exactly the size of the bar that covers it once taken, on a
   shelf, table or the floor;
-- the store computer stands on a desk whose top is row 57.
+- the store computer stands on a desk whose top is row 57;
+- the floor's number, counted from the ground (1) to the top (7), is on a black sign in the top
+  right corner, x 244-307, rows 9-21: "FLOOR 3" in white from (248, 12);
+- a way down has a green "DOWN" sign over it: from (140, 50), or under the stairs from (152, 50)
+  in a room that has a way up too.
 """
 from svgpic import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LGREEN, LGREY, RED, WHITE, YELLOW,
                     Picture)
@@ -24,6 +28,8 @@ DOOR_TOP = 44
 WELL_X1, WELL_X2 = 112, 207   # the stairwell of a way down
 WELL_BOTTOM = 98
 STAIR_FOOT = 72       # the man's feet are here on the floor when he starts to climb
+FLOOR_SIGN_X = 276    # the centre of the floor's sign, rows 9-21
+DOWN_SIGN_X = (160, 174)  # the centre of the DOWN sign, without and with a way up
 
 ITEM_BARS = {  # item -> the bar the program fills black once it is taken (inclusive)
     1: (232, 73, 259, 81), 2: (188, 34, 208, 55), 3: (192, 33, 215, 51),
@@ -39,8 +45,9 @@ def stair_y(x):
 
 
 class Room:
-    def __init__(self, title, exits, wall, floor=LGREY, seam=DGREY, ceiling=DGREY):
+    def __init__(self, title, storey, exits, wall, floor=LGREY, seam=DGREY, ceiling=DGREY):
         self.p = Picture(title)
+        self.storey = storey
         self.exits = exits
         self.left, self.right = bool(exits & 1), bool(exits & 2)
         self.items = []
@@ -67,7 +74,9 @@ class Room:
             p.rect(x + 1, CEILING - 1, 14, 1, LGREY)
 
     def finish(self):
-        """What stands in front of the department: doors and the ways down and up."""
+        """What stands in front of the department: the floor's sign, doors and the ways down and
+        up."""
+        self.p.sign(FLOOR_SIGN_X, 9, f"FLOOR {self.storey}", BLACK, WHITE)
         if self.left:
             self.door(0, -1)
         if self.right:
@@ -115,11 +124,10 @@ class Room:
         p.line(WELL_X2 + 2, top, WELL_X1 + 14, FLOOR + 8, YELLOW, 1)
         p.rect(WELL_X1 - 3, FLOOR - 8, 3, 8, BLACK)               # the post at the far side
         p.rect(WELL_X1 - 2, FLOOR - 7, 1, 7, YELLOW)
-        # a sign over the way down, where the stairs up leave room for it
-        if not self.up:
-            cx = (WELL_X1 + WELL_X2) // 2
-            p.box(cx - 22, FLOOR - 34, 44, 12, GREEN)
-            p.text(cx - 20, FLOOR - 32, "DOWN" + chr(25), WHITE)
+        # a sign over the way down; with stairs up, under them
+        cx = DOWN_SIGN_X[self.up]
+        p.box(cx - 22, FLOOR - 34, 44, 12, GREEN)
+        p.text(cx - 20, FLOOR - 32, "DOWN" + chr(25), WHITE)
 
     def staircase(self):
         p = self.p
