@@ -127,7 +127,7 @@ TEST_F(AdventureCommands, TheRightThingSwitchesARobotOffForTheGame) {
         ASSERT_EQ(TESTSCREEN::PIXEL(s, x, y), TESTSCREEN::PIXEL(empty, x, y)) << x << "," << y;
     EXPECT_EQ(ROW(s, 92), c.FIRSTROW);
     // Version 0 hears where the plants are.
-    EXPECT_EQ(SHOWS(s, "DEPARTMENT, ON THE SIXTH FLOOR!\""), c.VERSION == 0);
+    EXPECT_EQ(SHOWS(s, "DEPARTMENT, ON FLOOR 2!\""), c.VERSION == 0);
     EXPECT_FALSE(HAVETHING[2]);
     EXPECT_EQ(ROBOGRID[3][1], 0);
   }

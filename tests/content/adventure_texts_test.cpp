@@ -1,10 +1,14 @@
 // The adventure's texts on the disk: every section the program shows is in the file it reads it
-// from, and fits the rows it is shown on with the templates filled in at their longest.
+// from, and fits the rows it is shown on with the templates filled in at their longest; the floors
+// they name are the floors as the rooms' signs count them, and the signs they quote are drawn.
 #include "diskfiles.h"
+#include "testscreen.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -236,6 +240,117 @@ TEST(AdventureTexts, NoTextLineLooksLikeAHeader) {
         EXPECT_GE(TENTHS(l.substr(1)), 0) << name << ": " << l;
       }
     EXPECT_FALSE(f.LINES.empty()) << name;
+  }
+}
+
+// The floors are counted from the ground, as every room's sign shows them: floor 1 holds the back
+// door, floor 7 the beds. Rooms are numbered top floor first, so a room's floor follows from its
+// text number.
+int FLOOROF(int text) {
+  const int firsttext[] = {24, 20, 17, 13, 8, 4, 1}; // of floors 1 .. 7
+  for (int floor = 1; floor <= 7; floor++)
+    if (text >= firsttext[floor - 1]) return floor;
+  return 0;
+}
+
+// The floors a text names, in the order it names them: "floor 3", "the third floor", "the 3rd
+// floor", "the ground floor" (1), "the top floor" (7). "The floor above" names none.
+std::vector<int> FLOORSNAMED(const std::vector<std::string> &lines) {
+  std::string text;
+  for (auto &l : lines) text += l + " ";
+  static const std::regex word(
+      R"(\b(ground|top|first|second|third|fourth|fifth|sixth|seventh|1st|2nd|3rd|[4-9]th)\s+floor\b)"
+      R"(|\bfloor\s+([0-9]+))",
+      std::regex::icase);
+  const std::map<std::string, int> named = {
+      {"ground", 1}, {"top", 7},   {"first", 1},   {"second", 2}, {"third", 3}, {"fourth", 4},
+      {"fifth", 5},  {"sixth", 6}, {"seventh", 7}, {"1st", 1},    {"2nd", 2},   {"3rd", 3}};
+  std::vector<int> floors;
+  for (std::sregex_iterator m(text.begin(), text.end(), word), end; m != end; ++m) {
+    if ((*m)[2].matched) {
+      floors.push_back(std::stoi((*m)[2].str()));
+      continue;
+    }
+    std::string w = (*m)[1].str();
+    for (auto &c : w) c = char(std::tolower(static_cast<unsigned char>(c)));
+    auto n = named.find(w);
+    floors.push_back(n != named.end() ? n->second : w[0] - '0');
+  }
+  return floors;
+}
+
+// Every floor a text names, and whose floor it is: the hints that send the pupil to a department
+// name that department's floor, and no other section names a floor at all.
+TEST(AdventureTexts, FloorsAreCountedFromTheGroundAsTheSignsCountThem) {
+  struct NAMING {
+    const char *FILE, *SECTION;
+    std::vector<int> ROOMS; // by text number, one for each floor named, in order
+  };
+  const NAMING namings[] = {
+      {"RUXIntro.TXT", "1.2", {2}},          // the beds, on the top floor
+      {"RUXIntro.TXT", "6", {25, 25, 1, 1}}, // floor 1 the ground, floor 7 the top
+      {"RUXROOM1.TXT", "0.1", {2, 2}},       // waking among the beds
+      {"RUXROOM1.TXT", "8.3", {20}},         // the radio's advertisement for plants
+      {"RUXROOM1.TXT", "16.3", {25}},        // carried down to the back door
+      {"RUXROOM1.TXT", "131", {1}},          // the trap leads to the clocks
+      {"RUXROOM2.TXT", "24.3", {18}},        // the shopping list: housewares
+      {"RUXROOM2.TXT", "25", {25}},          // shipping, on the ground floor
+      {"RUXROOM2.TXT", "25.1", {25, 7}},     // the box of joke books for the books
+  };
+  for (const char *name : {"RUXIntro.TXT", "RUXROOM1.TXT", "RUXROOM2.TXT", "RUXEND.TXT"})
+    for (auto &[tenths, lines] : FILE(name).SECTIONS) {
+      std::vector<int> want;
+      for (auto &n : namings)
+        if (name == std::string(n.FILE) && TENTHS(n.SECTION) == tenths)
+          for (int room : n.ROOMS) want.push_back(FLOOROF(room));
+      EXPECT_EQ(FLOORSNAMED(lines), want)
+          << name << " section " << tenths / 10 << "." << tenths % 10;
+    }
+}
+
+// Whether TEXT stands in the picture in colour FG anywhere, at any pixel.
+bool SIGNSHOWN(const TESTSCREEN::IMAGE &picture, const std::string &text, int fg) {
+  for (int y = 0; y + 8 <= 200; y++)
+    for (int x = 0; x + 8 * int(text.size()) <= 320; x++)
+      if (TESTSCREEN::TEXTAT(picture, x, y, 1, fg) == text.substr(0, 1) &&
+          TESTSCREEN::TEXTAT(picture, x, y, int(text.size()), fg) == text)
+        return true;
+  return false;
+}
+
+std::string UPPER(std::string s) {
+  for (auto &c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// What a text says is written on a sign, a poster or a note is written there in its picture.
+TEST(AdventureTexts, TheSignsATextNamesAreInItsPicture) {
+  struct SIGN {
+    const char *PICTURE, *FILE, *SECTION;
+    std::vector<std::pair<std::string, int>> LINES; // as the picture writes them, and their ink
+  };
+  const SIGN signs[] = {
+      {"RUX20.PAK",
+       "RUXROOM1.TXT",
+       "6",
+       {{"EVERYBODY", 1}, {"LOVES MUSIC!", 1}, {"EVEN ROBOTS", 1}, {"DANCE TO IT!", 1}}},
+      {"RUX07.PAK", "RUXROOM1.TXT", "13", {{"DISAPPEARING", 4}, {"FLOOR!", 0}}},
+      {"RUX06.PAK", "RUXROOM1.TXT", "11", {{"SECRET", 4}}},
+      {"RUX19.PAK", "RUXROOM1.TXT", "15.1", {{"FREE!", 4}}},
+      {"RUX24.PAK", "RUXROOM2.TXT", "20.1", {{"SORRY!", 4}}},
+      {"RUX09.PAK", "RUXROOM2.TXT", "25", {{"BACK", 15}, {"DOOR", 15}}},
+  };
+  for (auto &sign : signs) {
+    TESTSCREEN::IMAGE picture = DISKFILES::DISKPICTURE(sign.PICTURE);
+    auto s = FILE(sign.FILE).SECTIONS.find(TENTHS(sign.SECTION));
+    ASSERT_NE(s, FILE(sign.FILE).SECTIONS.end()) << sign.FILE << " " << sign.SECTION;
+    std::string text;
+    for (auto &l : s->second) text += l + " ";
+    for (auto &[line, ink] : sign.LINES) {
+      EXPECT_NE(UPPER(text).find(line), std::string::npos)
+          << sign.FILE << " section " << sign.SECTION << " does not say " << line;
+      EXPECT_TRUE(SIGNSHOWN(picture, line, ink)) << sign.PICTURE << " does not show " << line;
+    }
   }
 }
 
