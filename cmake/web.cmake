@@ -35,13 +35,27 @@ foreach(prog ${QB_WEB_PROGRAMS})
   target_link_options(${prog} PRIVATE -sEXPORT_NAME=QUILLABEE_${factory})
 endforeach()
 
-# The page and its script, as they are.
-foreach(file quillabee.html quillabee.js)
+# The page, its style and scripts, as they are; its icons from the suite's icon.
+set(QB_PAGE_SOURCES quillabee.html quillabee.css quillabee.js store.js printouts.js quillabee.webmanifest)
+set(pagefiles "")
+foreach(file ${QB_PAGE_SOURCES})
   set(src ${CMAKE_SOURCE_DIR}/runtime/web/${file})
   add_custom_command(OUTPUT ${QB_PAGE_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${src} ${QB_PAGE_DIR}/${file}
     DEPENDS ${src} VERBATIM)
   list(APPEND pagefiles ${QB_PAGE_DIR}/${file})
+endforeach()
+set(icon ${CMAKE_SOURCE_DIR}/content/shared/icon/quillabee.svg)
+add_custom_command(OUTPUT ${QB_PAGE_DIR}/quillabee.svg
+  COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${QB_PAGE_DIR}/quillabee.svg
+  DEPENDS ${icon} VERBATIM)
+list(APPEND pagefiles ${QB_PAGE_DIR}/quillabee.svg)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${QB_PAGE_DIR}/quillabee-${size}.png
+    COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} -o ${QB_PAGE_DIR}/quillabee-${size}.png ${icon}
+    DEPENDS ${icon} VERBATIM)
+  list(APPEND pagefiles ${QB_PAGE_DIR}/quillabee-${size}.png)
 endforeach()
 add_custom_target(webpage ALL DEPENDS ${pagefiles})
 
@@ -52,3 +66,17 @@ add_custom_target(webdisk ALL
   COMMAND ${CMAKE_COMMAND} -DDISK=${QB_WEB_DISK} -DOUT=${QB_PAGE_DIR}/disk.tar
           "-DPROGRAMS=${QB_WEB_PROGRAMS};quillabee;quillabee.tab" -P ${CMAKE_SOURCE_DIR}/cmake/webdisk.cmake
   VERBATIM)
+
+# Last, the service worker's file list and the compressed copies of every file. The programs'
+# modules and the disk are what the page asks for compressed.
+find_program(GZIP gzip REQUIRED)
+find_program(BROTLI brotli)
+set(packed disk.tar)
+foreach(prog ${QB_WEB_PROGRAMS})
+  list(APPEND packed ${prog}.js ${prog}.wasm)
+endforeach()
+add_custom_target(webfinish ALL
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${QB_PAGE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/runtime/web/sw.js
+          "-DPACKED=${packed}" -DGZIP=${GZIP} -DBROTLI=${BROTLI} -P ${CMAKE_SOURCE_DIR}/cmake/webfinish.cmake
+  VERBATIM)
+add_dependencies(webfinish webpage webdisk ${QB_WEB_PROGRAMS})

@@ -63,7 +63,8 @@ EM_JS(void, QB_PUTROWS, (const uint8_t *pixels, int y0, int y1), {
   if (Module.qbPresented) Module.qbPresented();
 });
 
-// The canvas's place in the page, in the page's pixels.
+// The canvas's place in the page, in the page's pixels: in the page's stage, the part of the page
+// that the key strip and the page's line leave to the frame.
 EM_JS(void, QB_PLACECANVAS, (int x, int y, int w, int h), {
   var canvas = Module.canvas;
   if (!canvas) return;
@@ -73,8 +74,10 @@ EM_JS(void, QB_PLACECANVAS, (int x, int y, int w, int h), {
   canvas.style.height = h + "px";
 });
 
-EM_JS(int, QB_PAGEWIDTH, (), { return window.innerWidth; });
-EM_JS(int, QB_PAGEHEIGHT, (), { return window.innerHeight; });
+EM_JS(int, QB_PAGEWIDTH, (), { return Module.canvas.parentElement.clientWidth; });
+EM_JS(int, QB_PAGEHEIGHT, (), { return Module.canvas.parentElement.clientHeight; });
+EM_JS(int, QB_STAGELEFT, (), { return Module.canvas.parentElement.getBoundingClientRect().left; });
+EM_JS(int, QB_STAGETOP, (), { return Module.canvas.parentElement.getBoundingClientRect().top; });
 
 EM_JS(void, QB_SOUND, (int hz), {
   if (Module.qbSound) Module.qbSound(hz);
@@ -82,11 +85,9 @@ EM_JS(void, QB_SOUND, (int hz), {
 
 EM_JS(void, QB_TITLE, (const char *title), { document.title = UTF8ToString(title); });
 
+// The page asks for fullscreen, and for the ESC key in it.
 EM_JS(void, QB_TOGGLEFULLSCREEN, (), {
-  if (document.fullscreenElement)
-    document.exitFullscreen();
-  else if (document.documentElement.requestFullscreen)
-    document.documentElement.requestFullscreen().catch(function(){});
+  if (Module.qbFullscreen) Module.qbFullscreen();
 });
 
 // The program is waiting for input with nothing left to take: the page may tell a test.
@@ -99,6 +100,7 @@ namespace PC::HOST {
 namespace {
 
 VIEWRECT VIEW;
+int STAGEX = 0, STAGEY = 0; // the stage's corner in the page
 
 // The key held down, repeated by the emulated typematic rate (the browser's own repeat is ignored).
 int HELDKEY = -1;
@@ -151,7 +153,9 @@ VIEWRECT VIEWFOR(int w, int h) {
 
 void PLACE() {
   VIEW = VIEWFOR(QB_PAGEWIDTH(), QB_PAGEHEIGHT());
-  QB_PLACECANVAS(VIEW.X, VIEW.Y, VIEW.W, VIEW.H);
+  STAGEX = QB_STAGELEFT();
+  STAGEY = QB_STAGETOP();
+  QB_PLACECANVAS(STAGEX + VIEW.X, STAGEY + VIEW.Y, VIEW.W, VIEW.H);
 }
 
 void PRESENT() {
@@ -244,7 +248,7 @@ EM_BOOL KEYUP(int, const EmscriptenKeyboardEvent *e, void *) {
 
 void POINTER(long px, long py) {
   int x, y;
-  WINDOWTOFRAME(VIEW, int(px), int(py), x, y);
+  WINDOWTOFRAME(VIEW, int(px) - STAGEX, int(py) - STAGEY, x, y);
   MOUSEXPOS = 2 * x;
   MOUSEYPOS = y;
 }

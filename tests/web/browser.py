@@ -84,6 +84,7 @@ class BROWSER:
         self.nextid = 0
         self.replies = {}
         self.CONSOLE = []
+        self.DIALOGS = []  # the page's dialogs (a question before it is left), as Chromium opened them
         self.lock = threading.Condition()
         self.closed = False
         threading.Thread(target=self.READER, daemon=True).start()
@@ -116,6 +117,9 @@ class BROWSER:
                     elif message.get("method") == "Runtime.consoleAPICalled":
                         args = message["params"].get("args", [])
                         self.CONSOLE.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+                    elif message.get("method") == "Page.javascriptDialogOpening":
+                        self.DIALOGS.append(message["params"]["type"])
+                        self.lock.notify_all()
                     elif message.get("method") == "Runtime.exceptionThrown":
                         details = message["params"]["exceptionDetails"]
                         self.CONSOLE.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
@@ -141,6 +145,17 @@ class BROWSER:
         if "error" in reply:
             raise RuntimeError("%s: %s" % (method, reply["error"].get("message")))
         return reply.get("result", {})
+
+    def DIALOG(self, timeout):
+        """Waits for the page's next dialog; its type ("beforeunload", ...), or None."""
+        end = time.monotonic() + timeout
+        with self.lock:
+            while not self.DIALOGS:
+                left = end - time.monotonic()
+                if left <= 0 or self.closed:
+                    return None
+                self.lock.wait(left)
+            return self.DIALOGS.pop(0)
 
     def ALLOWDOWNLOADS(self, folder):
         """Files the page offers are saved in FOLDER, under their own names."""
@@ -222,8 +237,21 @@ class PAGE:
 
     def __init__(self, browser, url):
         self.BROWSER = browser
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "watch.js")) as f:
+            browser.CALL("Page.addScriptToEvaluateOnNewDocument", source=f.read())
         browser.CALL("Page.navigate", url=url)
         self.pointer = (0, 0)
+
+    def RELOAD(self, leave=None, timeout=10):
+        """Reloads the page. LEAVE: whether the page is to ask before it is left (True), not to
+        (False), or either (None); the question is answered yes."""
+        self.BROWSER.DIALOGS.clear()
+        self.BROWSER.EVAL("setTimeout(() => location.reload(), 0), 0")
+        asked = self.BROWSER.DIALOG(timeout if leave else 1)
+        if asked:
+            self.BROWSER.CALL("Page.handleJavaScriptDialog", accept=True)
+        if leave is not None and bool(asked) != leave:
+            raise TIMEOUT("the page %s before it was left" % ("asked nothing" if leave else "asked"))
 
     def STATE(self):
         return json.loads(self.BROWSER.EVAL("JSON.stringify(window.quillabee || null)"))
@@ -243,30 +271,42 @@ class PAGE:
 
     def ARM(self, name, rgb):
         """Watches for the canvas to show the frame RGB (320 x 200), after every frame drawn."""
-        self.BROWSER.EVAL("window.quillabee.arm(%s, '%s')" % (json.dumps(name), base64.b64encode(rgb).decode()))
+        self.BROWSER.EVAL("window.qbwatch.arm(%s, '%s')" % (json.dumps(name), base64.b64encode(rgb).decode()))
 
     def SEEN(self, name, timeout):
         """Whether the canvas showed the frame armed as NAME, waiting at most TIMEOUT seconds."""
-        return self.BROWSER.EVAL("window.quillabee.seen(%s, %d)" % (json.dumps(name), timeout * 1000),
+        return self.BROWSER.EVAL("window.qbwatch.seen(%s, %d)" % (json.dumps(name), timeout * 1000),
                                  timeout=timeout + 10) is True
 
-    def SAVEPRINTOUT(self, folder, timeout):
-        """Clicks the page's button that saves the printout; the bytes of the file saved."""
+    def WHERE(self, selector, timeout):
+        """The middle of the page's element SELECTOR once it is shown."""
         end = time.monotonic() + timeout
         while True:
             rect = self.BROWSER.EVAL(
-                "(() => { const b = document.getElementById('printout'); if (b.hidden) return null;"
-                " const r = b.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                "(() => { const b = document.querySelector(%s); if (!b || !b.getClientRects().length) return null;"
+                " const r = b.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()"
+                % json.dumps(selector))
             if rect:
-                break
+                return round(rect[0]), round(rect[1])
             if time.monotonic() > end:
-                raise TIMEOUT("the page offers no printout to save")
+                raise TIMEOUT("the page shows no %s" % selector)
             time.sleep(0.1)
-        before = set(os.listdir(folder))
-        x, y = round(rect[0]), round(rect[1])
+
+    def CLICKON(self, selector, timeout=10):
+        """A click with the mouse on the page's element SELECTOR."""
+        x, y = self.WHERE(selector, timeout)
         self.BROWSER.CALL("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         for kind in ("mousePressed", "mouseReleased"):
             self.BROWSER.CALL("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def SAVEPRINTOUT(self, folder, timeout):
+        """Saves the newest printout from the page's list of printouts; the bytes of the file saved."""
+        self.WHERE("#printouts", timeout)
+        if self.BROWSER.EVAL("document.getElementById('jobs').hidden"):
+            self.CLICKON("#printouts", timeout)
+        before = set(os.listdir(folder))
+        self.CLICKON("#joblist li:first-child button.save", timeout)
+        end = time.monotonic() + timeout
         while True:
             done = [n for n in set(os.listdir(folder)) - before if not n.endswith(".crdownload")]
             if done:
@@ -290,6 +330,11 @@ class PAGE:
         self.BROWSER.CALL("Input.dispatchKeyEvent", **down)
         self.BROWSER.CALL("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
                           windowsVirtualKeyCode=keycode, nativeVirtualKeyCode=keycode, location=location)
+
+    def ALTENTER(self):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.BROWSER.CALL("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter", modifiers=1,
+                              windowsVirtualKeyCode=13, nativeVirtualKeyCode=13)
 
     def MOUSE(self, x, y):
         """The pointer to the middle of frame pixel (X, Y), wherever the canvas stands."""

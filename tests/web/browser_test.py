@@ -17,8 +17,10 @@ Exit code 0 when every session passes, 1 when one fails, 77 when there is no Chr
 """
 
 import argparse
+import base64
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -105,6 +107,13 @@ KIV = """
   snap quit
   key Y
 """
+
+# The found entries printed, each on a sheet of its own.
+KIVPRINTS = KIV.replace("""  snap print
+  key DOWN
+""", """  snap print
+  key DOWN x2
+""")
 
 ARUX = """
   snap title
@@ -203,6 +212,15 @@ def SESSIONS(disk):
                      ("qbg", GUIDESTARTS(MKROW)), ("mk", MK),
                      ("qbg", GUIDESTARTS(VSROW)), ("vs", VS.format(x=x, y=y)),
                      ("qbg", GUIDELEAVES)],
+        },
+        {
+            # A teacher's lesson: a printout, a reload, then the page again with the network off.
+            "NAME": "classroom",
+            "OPTIONS": {"mouse": "yes"},
+            "WINDOW": (1000, 700),
+            "PRINTS": True,
+            "CLASSROOM": True,
+            "RUNS": [("qbg", GUIDESTARTS(KIVROW)), ("kiv", KIVPRINTS), ("qbg", GUIDELEAVES)],
         },
         {
             "NAME": "cga-keyboard",
@@ -425,6 +443,80 @@ class SESSION:
                 index + 1, program, got["sounds"][:20], sounds[:20]))
 
 
+def SHEETS(printout):
+    """The sheets of a printout as the printer put them on paper: its text cut at each form feed."""
+    sheets = printout.replace(b"\r", b"").decode("cp437").split("\f")
+    return sheets[:-1] if len(sheets) > 1 and sheets[-1] == "" else sheets
+
+
+def PDFPAGES(pdf):
+    return len(re.findall(rb"/Type\s*/Page[^s]", pdf))
+
+
+def CLASSROOM(page, server, printout, downloads):
+    """After a lesson with a printout: a reload asks first and keeps the printout; the print view
+    holds it as the printer's sheets; the page starts again with the network off."""
+    page.RELOAD(leave=True)
+    page.WAITFOR("the page to read what it keeps", lambda s: s["kept"] == "loaded", STARTTIME)
+    jobs = page.BROWSER.EVAL("document.querySelectorAll('#joblist li').length")
+    if jobs != 1:
+        raise FAILURE("after the reload the page lists %s printouts, not 1" % jobs)
+    page.CLICKON("#printouts")
+    page.CLICKON("#joblist li:first-child button.print")
+    if page.BROWSER.EVAL("window.qbprints") != 1:
+        raise FAILURE("Print did not open the browser's print dialog")
+    got = page.BROWSER.EVAL("[...document.querySelectorAll('#printview .sheet')].map((e) => e.textContent)")
+    want = SHEETS(printout)
+    if got != want:
+        raise FAILURE("the print view has %d sheets, the printer printed %d; the first that differs: %r, not %r" % (
+            len(got), len(want), next((g for g, w in zip(got, want) if g != w), got[len(want):]),
+            next((w for g, w in zip(got, want) if g != w), want[len(got):])))
+    # The browser's own Print (as a PDF here) prints those sheets, each on a page of its own.
+    pdf = base64.b64decode(page.BROWSER.CALL("Page.printToPDF", timeout=60)["data"])
+    if PDFPAGES(pdf) != len(want):
+        raise FAILURE("the browser prints %d pages for a printout of %d sheets" % (PDFPAGES(pdf), len(want)))
+    saved = page.SAVEPRINTOUT(downloads, SHOWTIME)
+    if saved != printout:
+        raise FAILURE("the printout saved after the reload (%d bytes) is not what the printer printed "
+                      "headless (%d bytes)" % (len(saved), len(printout)))
+    page.WAITFOR("the page to be kept for offline use", lambda s: s["offline"] == "ready", STARTTIME)
+    server.STOP()
+    page.RELOAD(leave=False)
+    page.WAITFOR("the page to start without a network",
+                 lambda s: s["program"] == "qbg" and s["firstFrame"] > 0 and s["settled"] >= 0, STARTTIME)
+
+
+# Page addresses with a parameter the page does not take, and what the page says of each.
+BADADDRESSES = [
+    ("?display=vga", "bad display: vga"),
+    ("?mouse=yes&colour=red", "the parameter colour"),
+    ("?headless", "the parameter headless"),
+]
+
+
+def PLAYADDRESSES(chromium, args):
+    """A bad parameter gets the page's own words, which name the page's parameters."""
+    server = BROWSERS.SERVER(args.page)
+    with open(os.path.join(args.work, "addresses-chromium.log"), "w") as log:
+        browser = BROWSERS.BROWSER(chromium, 800, 600, log)
+        server.START()
+        try:
+            for query, reason in BADADDRESSES:
+                page = BROWSERS.PAGE(browser, "http://127.0.0.1:%d/quillabee.html%s" % (server.PORT, query))
+                page.WAITFOR(query + ": the page to end", lambda s: s["ended"], STARTTIME)
+                said = browser.EVAL("document.getElementById('message').textContent")
+                if reason not in said or "?display=ega" not in said or "--" in said:
+                    raise FAILURE("%s: the page says %r" % (query, said))
+        except (FAILURE, BROWSERS.TIMEOUT, RuntimeError) as e:
+            print("FAIL addresses: %s" % e)
+            return False
+        finally:
+            browser.CLOSE()
+            server.STOP()
+    print("addresses: %d bad parameters named" % len(BADADDRESSES))
+    return True
+
+
 def PLAYSESSION(chromium, args, session):
     try:
         return PLAYBOTH(chromium, args, session)
@@ -481,7 +573,9 @@ def PLAYBOTH(chromium, args, session):
             state = page.WAITFOR("the page to end the suite", lambda s: s["ended"], SETTLETIME)
             if any(run["SOUNDS"] for run in runs) and state["audio"] not in ("running", "suspended"):
                 raise FAILURE("the speaker played, but the page's Web Audio is %r" % state["audio"])
-            if printout:
+            if session.get("CLASSROOM"):
+                CLASSROOM(page, server, printout, downloads)
+            elif printout:
                 got = page.SAVEPRINTOUT(downloads, SHOWTIME)
                 if got != printout:
                     raise FAILURE("the printout saved from the page (%d bytes) is not what the printer printed "
@@ -493,6 +587,15 @@ def PLAYBOTH(chromium, args, session):
                 state = page.WAITFOR("the Guide to start again", lambda s: s["run"] == again and not s["ended"], STARTTIME)
                 if state["program"] != "qbg":
                     raise FAILURE("a key at the end started %s, not the Guide" % (state["program"] or "nothing"))
+                # Alt+Enter goes fullscreen, and the page asks the browser to leave ESC to the programs.
+                page.WAITFOR("the Guide to wait", lambda s: s["settled"] >= 0, STARTTIME)
+                page.ALTENTER()
+                end = time.monotonic() + SHOWTIME
+                while page.BROWSER.EVAL("window.qblocks.length") == 0 and time.monotonic() < end:
+                    time.sleep(0.05)
+                if page.BROWSER.EVAL("window.qblocks") != [["Escape"]]:
+                    raise FAILURE("fullscreen asked the Keyboard Lock for %s, not [['Escape']]" % page.BROWSER.EVAL(
+                        "JSON.stringify(window.qblocks)"))
             print("%s: %d runs in %.1f s, the first frame after %.0f ms" % (
                 session["NAME"], len(runs), time.monotonic() - started, state["firstFrame"]))
         except (FAILURE, BROWSERS.TIMEOUT, RuntimeError) as e:
@@ -518,7 +621,10 @@ def MAIN():
     if not chromium:
         print("Skipping the browser test: Chromium is not installed (sh scripts/deps.sh web)")
         return 77
+    os.makedirs(args.work, exist_ok=True)
     ok = True
+    if args.session in (None, "addresses"):
+        ok = PLAYADDRESSES(chromium, args)
     for session in SESSIONS(args.disk):
         if args.session and session["NAME"] != args.session:
             continue
