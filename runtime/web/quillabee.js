@@ -40,10 +40,10 @@
   });
 
   // The page's parameters: the programs' options a page can have, and the page's own.
-  const PARAMETERS = ["display", "mouse", "scale", "fullscreen", "printer"];
+  const PARAMETERS = ["display", "mouse", "scale", "fullscreen", "speak", "printer"];
   const PAGEPARAMETERS = ["clear"];
   const SAYPARAMETERS =
-    "?display=ega or ?display=cga, ?mouse=yes or ?mouse=no, ?scale=1 to ?scale=16, ?fullscreen, " +
+    "?display=ega or ?display=cga, ?mouse=yes or ?mouse=no, ?scale=1 to ?scale=16, ?fullscreen, ?speak, " +
     "?printer=NAME, and ?clear to clear what the page keeps on this computer";
   const params = new URLSearchParams(location.search);
   const options = [];
