@@ -208,7 +208,7 @@ TEST(AdventureGame, TheStrapVersionNeedsTheCarForTheAccessoriesRobot) {
   std::vector<uint8_t> taken = g.SNAP("taken");
   ASSERT_FALSE(taken.empty());
   EXPECT_EQ(READTEXT(taken, 40, 83, 19, 0), "You pick up the car");
-  EXPECT_EQ(g.ROW("guarded", 92, 36, 15), "ACCESSORIES. Belts, wallets, gloves,");
+  EXPECT_EQ(g.ROW("guarded", 92, 35, 15), "ACCESSORIES. Belts, hats, handbags,");
   EXPECT_EQ(g.ROW("off", 92, 35, 15), "You put the model car down and give");
   EXPECT_EQ(g.ROW("gifts", 18, 27, 10), "Safety strap for sunglasses");
   // Y starts a new game at the title; the script then runs out.

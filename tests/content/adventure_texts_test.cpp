@@ -339,6 +339,7 @@ TEST(AdventureTexts, TheSignsATextNamesAreInItsPicture) {
       {"RUX19.PAK", "RUXROOM1.TXT", "15.1", {{"FREE!", 4}}},
       {"RUX24.PAK", "RUXROOM2.TXT", "20.1", {{"SORRY!", 4}}},
       {"RUX09.PAK", "RUXROOM2.TXT", "25", {{"BACK", 15}, {"DOOR", 15}}},
+      {"RUX09.PAK", "RUXROOM2.TXT", "25.1", {{"JOKE", 0}, {"BOOKS", 0}}},
   };
   for (auto &sign : signs) {
     TESTSCREEN::IMAGE picture = DISKFILES::DISKPICTURE(sign.PICTURE);

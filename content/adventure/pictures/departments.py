@@ -986,16 +986,21 @@ def shipping(r):
     p = r.p
     sign(r, "SHIPPING", board=BROWN, ink=WHITE)
     # cardboard boxes stacked up, taped and labelled
-    for (x, y, w, h) in ((210, 56, 30, 24), (240, 62, 22, 18), (216, 36, 22, 20),
-                         (22, 62, 26, 18), (48, 70, 18, 10)):
+    for (x, y, w, h) in ((246, 62, 16, 18), (208, 36, 24, 20), (22, 62, 26, 18),
+                         (48, 70, 18, 10)):
         p.box(x, y, w, h, BROWN)
         p.rect(x + w // 2 - 1, y + 1, 2, h - 2, WHITE)
         p.rect(x + 3, y + 4, 6, 4, WHITE)
-    p.text(244, 66, chr(24), BLACK)
+    p.text(250, 70, chr(24), BLACK)
+    # the big box of joke books for the book department, its label in large letters
+    p.box(198, 56, 46, 24, BROWN)
+    p.box(200, 58, 42, 20, WHITE)
+    p.text(205, 60, "JOKE", BLACK)
+    p.text(201, 69, "BOOKS", BLACK)
     # a hand truck
-    p.box(194, 40, 4, 38, LGREY)
-    p.box(194, 76, 12, 4, LGREY)
-    p.circle(198, 78, 3, BLACK)
+    p.box(182, 40, 4, 38, LGREY)
+    p.box(182, 76, 12, 4, LGREY)
+    p.circle(186, 78, 3, BLACK)
     # the store's back door at the right: heavy, locked for the night, its sign on it
     p.box(264, 30, 46, 50, LGREY)
     p.box(267, 33, 40, 47, DGREY)

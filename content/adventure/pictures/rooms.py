@@ -33,7 +33,7 @@ ROOMS = {
     13: (1, 2, 7, "furniture", CYAN),
     14: (6, 5, 1, "jewelry", MAGENTA),
     15: (5, 3, 10, "luggage", CYAN),
-    16: (3, 2, 7, "camping", BLUE),
+    16: (3, 2, 7, "camping", LGREY),
     17: (4, 3, 7, "clothing", CYAN),
     18: (1, 3, 1, "lamps", BLUE),
     19: (4, 4, 7, "shoes", CYAN),
