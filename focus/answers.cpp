@@ -1,15 +1,18 @@
+// The pupil's guess: typed on the row under the title with a blinking block for a cursor, judged
+// against the puzzle's words, and the hint and the name of the place shown.
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/bioskeys.h"
 #include "runtime/graph.h"
 #include "runtime/timer.h"
+#include "runtime/video.h"
 
 namespace MK {
 
 using CGAGRX::FILLBOX;
 
 PC::STR40 READGUESS() {
-  FILLBOX(0, 26, 319, 33, 0);
+  FILLBOX(0, 26, PC::MAXX, 33, 0);
   PC::STR40 T;
   for (;;) {
     // The cursor blinks, 100 ms on and 100 ms off, until a key comes.
@@ -56,8 +59,8 @@ bool GUESSRIGHT(int P, std::string_view A) {
 }
 
 void SHOWCLUE(int P) {
-  FILLBOX(0, 8, 319, 23, 0);
-  FILLBOX(0, 8, 319, 23, 2);
+  FILLBOX(0, 8, PC::MAXX, 23, 0);
+  FILLBOX(0, 8, PC::MAXX, 23, 2);
   PC::SETGCOLOR(3);
   CGAGRX::TEXTAT(0, 8, PC::CONCAT("Hint:  ", HINT1[P]));
   CGAGRX::TEXTAT(0, 16, HINT2[P]);

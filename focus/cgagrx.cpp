@@ -1,3 +1,5 @@
+// CGAGRX: the focus puzzle's screen unit, writing straight into the CGA display memory: boxes, text
+// in the disk's font, numbers as text, and the fastest key repeat.
 #include "focus/cgagrx.h"
 
 #include "runtime/bioskeys.h"
@@ -11,11 +13,15 @@ namespace CGAGRX {
 
 uint8_t FONTBITS[FONTBYTES];
 
+namespace {
+
 // Pixels set in M take the colour byte K, the others keep what the screen holds.
-static void MASKWRITE(int A, uint8_t M, uint8_t K) {
+void MASKWRITE(int A, uint8_t M, uint8_t K) {
   if (A < 0 || A >= PC::CGAMEMBYTES) return;
   PC::CGAMEM[A] = uint8_t((PC::CGAMEM[A] & ~M) | (M & K));
 }
+
+} // namespace
 
 void FASTKEYS() {
   PC::SETTYPEMATIC(0);
@@ -69,13 +75,17 @@ void FILLBOX(int X1, int Y1, int X2, int Y2, int C) {
   }
 }
 
+namespace {
+
 // Four font bits widened to four 2-bit pixels.
-static uint8_t WIDEN(int NIBBLE) {
+uint8_t WIDEN(int NIBBLE) {
   uint8_t M = 0;
   for (int I = 0; I < 4; I++)
     if (NIBBLE & (8 >> I)) M = uint8_t(M | (0xC0 >> (2 * I)));
   return M;
 }
+
+} // namespace
 
 void TEXTAT(int X, int Y, std::string_view S) {
   if (S.empty() || X < 0 || Y < 0) return;

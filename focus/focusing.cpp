@@ -1,16 +1,22 @@
+// Focusing: a picture drawn in blocks at one of seven levels, from coarsest (6) to sharp (0), and
+// the gauge's arrow beside it.
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/graph.h"
 
 namespace MK {
 
-// Block width and height of each level, 0 (sharp) .. 6 (coarsest).
-static const int BLOCKW[7] = {1, 2, 2, 4, 4, 8, 8};
-static const int BLOCKH[7] = {1, 1, 2, 2, 4, 4, 7};
+namespace {
 
-static bool PICBIT(const uint8_t *PIC, int X, int Y) {
+// Block width and height of each level, 0 (sharp) .. 6 (coarsest).
+const int BLOCKW[7] = {1, 2, 2, 4, 4, 8, 8};
+const int BLOCKH[7] = {1, 1, 2, 2, 4, 4, 7};
+
+bool PICBIT(const uint8_t *PIC, int X, int Y) {
   return (PIC[Y * PICROWBYTES + X / 8] >> (7 - X % 8)) & 1;
 }
+
+} // namespace
 
 // The gauge arrow points at the level's tick; then the picture is drawn whole at that level, each
 // block in the colour of its top-left pixel, so nothing of an earlier level survives.

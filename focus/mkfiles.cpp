@@ -1,3 +1,5 @@
+// The focus puzzle's data files: the packed screens (.CBF), unpacked into the display memory, and
+// the picture file "MKI.Pak" with the fifteen pictures, unpacked into PICSTORE.
 #include "focus/mk.h"
 
 #include "graphics/pakrecords.h"
@@ -15,8 +17,10 @@ uint8_t SCREENBUFF[SCREENSIZE];
 // The rows of "MKI.Pak": fifteen pictures of 2150 bytes and a little over, as 40-byte rows.
 constexpr int PICROWS = PICSTORESIZE / PAKRECORDS::LINEBYTES;
 
+namespace {
+
 // Only the first 128 records of a data file are read; a shorter file gives what it holds.
-static int READFILE128(std::string_view NAME, uint8_t *BUF) {
+int READFILE128(std::string_view NAME, uint8_t *BUF) {
   PC::DOSFILE F;
   PC::CHECKIO(PC::OPENRECORDS(F, NAME));
   int RECORDS = 0, BYTES = 0;
@@ -26,9 +30,11 @@ static int READFILE128(std::string_view NAME, uint8_t *BUF) {
 }
 
 // Writes past the last byte of the screen are dropped.
-static void PUT(uint8_t *OUT, int O, uint8_t V) {
+void PUT(uint8_t *OUT, int O, uint8_t V) {
   if (O >= 0 && O < SCREENSIZE) OUT[O] = V;
 }
+
+} // namespace
 
 // The part of the screen the stream does not reach stays black.
 void UNPACKCBF(const uint8_t *IN, int LEN, uint8_t *OUT) {

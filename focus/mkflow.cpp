@@ -1,3 +1,5 @@
+// The run of the puzzle: the opening screens, the choice of a puzzle by its number, the score, and
+// the main block that repeats choose, focus and answer until the pupil quits.
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/graph.h"
@@ -49,12 +51,12 @@ void OPENINGSCREENS() {
   WAITGO();
 
   FILLBOX(44, 44, 195, 151, 0);
-  FILLBOX(0, 0, 319, 7, 0);
+  FILLBOX(0, 0, PC::MAXX, 7, 0);
   FILLBOX(0, 192, PC::MAXX, PC::MAXY, 0);
 }
 
 int PICKPUZZLE(int SUGGEST) {
-  FILLBOX(0, 0, 319, 33, 0);
+  FILLBOX(0, 0, PC::MAXX, 33, 0);
   FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 184, "Type the number of the puzzle you want");
@@ -66,7 +68,7 @@ int PICKPUZZLE(int SUGGEST) {
       PC::STR8 S = CGAGRX::NUMSTR(SUGGEST + 1);
       char K;
       do {
-        FILLBOX(288, 192, 304, 199, 3);
+        FILLBOX(288, 192, 304, PC::MAXY, 3);
         PC::SETGCOLOR(0);
         TEXTAT(288, 192, S);
         K = GETKEY();
@@ -89,7 +91,7 @@ int PICKPUZZLE(int SUGGEST) {
       }
       if (N > 0 && !S.empty()) break;
     }
-    FILLBOX(0, 168, 319, 179, 0);
+    FILLBOX(0, 168, PC::MAXX, 179, 0);
     if (N > 15) {
       PC::SETGCOLOR(2);
       CENTERTEXT(171, "There are only 15 puzzles to choose.");
@@ -117,7 +119,7 @@ void MAINBLOCK() {
   LASTPUZZLE = -1;
   for (;;) {
     FILLBOX(44, 44, 195, 155, 0);
-    FILLBOX(0, 8, 319, 33, 0);
+    FILLBOX(0, 8, PC::MAXX, 33, 0);
     LASTPUZZLE = (LASTPUZZLE + 1) % PUZZLES;
     SOLVEPUZZLE(PICKPUZZLE(LASTPUZZLE));
     SHOWTOTAL();

@@ -1,3 +1,5 @@
+// The fifteen puzzles' words: those that make an answer right, the two lines of each hint, and the
+// sentence that names the place.
 #include "focus/mk.h"
 
 namespace MK {

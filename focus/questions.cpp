@@ -1,3 +1,5 @@
+// What every screen shares: the key reader, the Y/N box, the quit question, and the wait for
+// ENTER (ESC asks the quit question).
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/bioskeys.h"

@@ -1,3 +1,5 @@
+// The help: four pages on focusing, the commands and the score, shown over the screen and taken
+// away again.
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/graph.h"
@@ -52,7 +54,7 @@ bool HELPPAGE(const HELPLINE *PAGE, int LINES, bool FIRST) {
 
 void SHOWRULES() {
   std::memcpy(SCREENBUFF, PC::CGAMEM, SCREENSIZE);
-  CGAGRX::FILLBOX(0, 0, 319, 33, 0);
+  CGAGRX::FILLBOX(0, 0, PC::MAXX, 33, 0);
   CGAGRX::FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   CGAGRX::FILLBOX(44, 44, 195, 155, 0);
   PC::SETGCOLOR(3);

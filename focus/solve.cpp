@@ -1,3 +1,5 @@
+// One puzzle: the picture sharpened step by step, each guess judged, the points of a right answer
+// scored, and the place named when the pupil gives up.
 #include "focus/cgagrx.h"
 #include "focus/mk.h"
 #include "runtime/graph.h"
@@ -9,14 +11,16 @@ using CGAGRX::CENTERTEXT;
 using CGAGRX::FILLBOX;
 using CGAGRX::TEXTAT;
 
-static const char *const TITLE = "In Which Country Can You Find This?";
+namespace {
 
-static bool IS(const PC::STR40 &A, char C) {
+const char *const TITLE = "In Which Country Can You Find This?";
+
+bool IS(const PC::STR40 &A, char C) {
   return A.length() == 1 && A[1] == C;
 }
 
 // The picture is sharp: the pupil may still answer, or press -> once more to give up.
-static void ASKATSHARP() {
+void ASKATSHARP() {
   FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 176, "Type your answer.  If you don't know");
@@ -25,10 +29,10 @@ static void ASKATSHARP() {
 }
 
 // A wrong answer costs nothing. False when the pupil gives up at the sharp picture.
-static bool WRONGANSWER(int P) {
+bool WRONGANSWER(int P) {
   PC::GETIMAGE(0, 168, PC::MAXX, PC::MAXY, SCREENBUFF);
   FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
-  FILLBOX(0, 0, 319, 33, 0);
+  FILLBOX(0, 0, PC::MAXX, 33, 0);
   PC::SETGCOLOR(3);
   CENTERTEXT(0, "Sorry! That is not correct.");
   if (LEVEL > 0) {
@@ -37,7 +41,7 @@ static bool WRONGANSWER(int P) {
     while (GETKEY() != KENTER) {
     }
     PC::SETGCOLOR(3);
-    FILLBOX(0, 0, 319, 33, 0);
+    FILLBOX(0, 0, PC::MAXX, 33, 0);
     CENTERTEXT(0, TITLE);
     PC::PUTIMAGE(0, 168, SCREENBUFF);
     return true;
@@ -45,7 +49,7 @@ static bool WRONGANSWER(int P) {
   TEXTAT(0, 172, "Do you want to guess again? Y/N");
   TEXTAT(0, 192, "Type Y or N, then press ENTER.");
   if (YNBOX(256, 172, 'Y')) {
-    FILLBOX(0, 0, 319, 7, 0);
+    FILLBOX(0, 0, PC::MAXX, 7, 0);
     PC::SETGCOLOR(3);
     CENTERTEXT(0, TITLE);
     PC::PUTIMAGE(0, 168, SCREENBUFF);
@@ -54,16 +58,16 @@ static bool WRONGANSWER(int P) {
   FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 192, "Press ENTER to continue or ESC to quit.");
-  FILLBOX(0, 0, 319, 33, 0);
+  FILLBOX(0, 0, PC::MAXX, 33, 0);
   SHOWPLACE(P);
   WAITGO();
   return false;
 }
 
 // The points left are scored; the pupil may then sharpen the picture to see it, for nothing.
-static void RIGHTANSWER(int P) {
+void RIGHTANSWER(int P) {
   FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
-  FILLBOX(0, 0, 319, 33, 0);
+  FILLBOX(0, 0, PC::MAXX, 33, 0);
   PC::SETGCOLOR(3);
   TEXTAT(0, 0, "CONGRATULATIONS!  YOU SOLVED THE PUZZLE!");
   SHOWPLACE(P);
@@ -93,9 +97,9 @@ static void RIGHTANSWER(int P) {
 }
 
 // The pupil pressed -> at the sharp picture: the place is named, without points.
-static void GIVENUP(int P) {
+void GIVENUP(int P) {
   FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
-  FILLBOX(0, 0, 319, 33, 0);
+  FILLBOX(0, 0, PC::MAXX, 33, 0);
   PC::SETGCOLOR(3);
   CENTERTEXT(0, "This picture is focused.");
   SHOWPLACE(P);
@@ -103,6 +107,8 @@ static void GIVENUP(int P) {
   WAITGO();
   FILLBOX(0, 168, PC::MAXX, PC::MAXY, 0);
 }
+
+} // namespace
 
 void SOLVEPUZZLE(int P) {
   PC::SETGCOLOR(3);
