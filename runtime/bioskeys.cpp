@@ -39,7 +39,6 @@ uint8_t PRINTSCAN(int c) {
 } // namespace
 
 bool KEYPRESSED() {
-  HOST::PRINTERTICK();
   HOST::ACTIVE->POLL();
   return SAVEDSCAN >= 0 || HEAD != TAIL;
 }
@@ -51,7 +50,6 @@ char READKEY() {
     return s;
   }
   while (HEAD == TAIL) {
-    HOST::PRINTERTICK();
     HOST::ACTIVE->POLL();
   }
   ENTRY e = RING[HEAD];

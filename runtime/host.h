@@ -34,8 +34,9 @@ bool PARSEOPTIONS(int argc, char **argv, std::string &message);
 std::vector<std::string> APPLYSETTINGS(const std::string &text, const std::string &name);
 extern const char *const USAGE[]; // the options, one a line
 const char *VERSION();
-// Ends a print job that has been idle for a while (each poll and wait asks), or at once (at exit).
-void PRINTERTICK(bool end = false);
+// At exit: an unfinished sheet goes to the printer as it is; a sheet the printer refused is
+// reported on stderr.
+void PRINTEREXIT();
 
 struct BACKEND {
   void (*POLL)();        // the program polls the keyboard or the mouse: deliver input
@@ -84,6 +85,8 @@ extern int MOUSEXPOS, MOUSEYPOS, MOUSEBUTTONS;
 // The drive as the disk check sees it: 0, IO_WRITEPROTECTED or IO_NOTREADY.
 extern int DISKFAULT;
 extern bool PRINTEROFFLINE;
+// What the printer holds of the sheet being printed, not yet sent.
+extern std::string PRINTERJOB;
 
 // The frame as colour numbers (320 x 200) and the colours they stand for (0xRRGGBB); with Y0 and
 // Y1, only the rows from Y0 to Y1 of OUT are written. The palette has COUNT entries: 16, or 4 in

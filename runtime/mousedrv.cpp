@@ -21,7 +21,6 @@ int MOUSEFN0() {
 }
 
 void MOUSEFN3(int &x, int &y, int &buttons) {
-  HOST::PRINTERTICK();
   HOST::ACTIVE->POLL();
   if (!HOST::MOUSEPRESENT) {
     x = y = buttons = 0;

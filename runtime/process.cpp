@@ -65,7 +65,7 @@ void HOSTWARNING(const char *text) {
 
 void HALT(int code) {
   SETVIDEOMODE(VMODE_TEXT);
-  HOST::PRINTERTICK(true);
+  HOST::PRINTEREXIT();
   if (HOST::ACTIVE) {
     NOSOUND();
     HOST::ACTIVE->FINISH();

@@ -13,7 +13,6 @@ int CURRENTHZ = 0;
 }
 
 void DELAY(int ms) {
-  HOST::PRINTERTICK();
   HOST::ACTIVE->WAIT(ms < 0 ? 0 : ms);
 }
 

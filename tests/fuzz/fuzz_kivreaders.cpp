@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   }
   FEEDHOST::FEED({});
   PC::HOST::OPT.EGA = true;
-  PC::HOST::OPT.PRINTER = "/dev/null";
   QBUNIT::START();
   KIV::INITIALIZE();
   return 0;
@@ -82,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FEEDHOST::RUNS([] { KIV::DOREAD(FILES[0], 2, 2, 15, 10, 8, 20, 20, 21, false); });
   KIV::FEEDS = size % 2;
   KIV::DOPRINTPAGE(FILES[0], 1);
+  PC::HOST::PRINTERJOB.clear(); // the sheet was never ended: nothing goes to the printer
   CHECKTABLE();
   // A search of one letter over all 150 entries, each file the input.
   KIV::CLEARLIST();

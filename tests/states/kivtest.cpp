@@ -39,6 +39,7 @@ void KIVFIXTURE::SetUp() {
   PC::HOST::OPT.EGA = true;
   PC::HOST::DISKFAULT = 0;
   PC::HOST::PRINTEROFFLINE = false;
+  PC::HOST::PRINTERJOB.clear();
   PC::HOST::OPT.PRINTER = "LPT1.PRN";
   unlink("LPT1.PRN");
   QBUNIT::START();

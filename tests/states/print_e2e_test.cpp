@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -234,6 +236,26 @@ TEST(KivPrint, APrinterFileThatCannotBeWrittenBringsTheMessage) {
   EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
 }
 
+TEST(KivPrint, AFullDiskKeepsNoPartOfTheSheetItRefused) {
+  // A file size limit stands for the full disk: the printer's file already holds a printout and
+  // has room for a few lines more, not for a sheet. The snapshots are smaller than the limit.
+  constexpr rlim_t LIMIT = 100000;
+  std::string dir = HARNESS::FRESHDISK("fulldisk");
+  const std::string before(LIMIT - 200, 'x');
+  HARNESS::WRITEFILE(dir + "/LPT1.PRN", std::vector<uint8_t>(before.begin(), before.end()));
+  rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = LIMIT;
+  setrlimit(RLIMIT_FSIZE, &small);
+  HARNESS::RUN r = HARNESS::RUNIN(
+      dir, "kiv", TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + ITEM(3) + MESSAGEESC + OUT);
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(r.EXITCODE, 0) << r.STDERR;
+  EXPECT_TRUE(CENTRED(r.SNAP("message"), 72, "Please Make sure your printer is", 0));
+  EXPECT_TRUE(r.PRINTED() == before) << "the file is " << r.PRINTED().size() << " bytes long";
+}
+
 TEST(KivPrint, EscapeWhilePrintingStopsAfterTheEntryAndItsFormFeed) {
   PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(4, "n") + R"(
     snap printing
@@ -248,7 +270,8 @@ TEST(KivPrint, EscapeWhilePrintingStopsAfterTheEntryAndItsFormFeed) {
   EXPECT_EQ(all.compare(0, got.size(), got), 0);
 }
 
-// A stand-in for the desktop's print command: each job it is given, as a file of its own.
+// A stand-in for the desktop's print command, run in a folder of its own: each job it is given, as
+// a file of its own.
 std::string STANDIN(const std::string &body) {
   std::string dir = HARNESS::WORKFOLDER("printcommand");
   std::ofstream(dir + "/print.sh") << "cd \"$(dirname \"$0\")\"\n" << body;
@@ -257,45 +280,65 @@ std::string STANDIN(const std::string &body) {
 std::string JOB(const std::string &dir, int n) {
   return HARNESS::READFILE(dir + "/job" + std::to_string(n) + ".txt");
 }
-// Longer than a print job's two seconds without a write.
-const std::string JOBENDS = R"(
-  wait 3000
-  key x
-)";
+const std::string EACHJOB = "n=$(ls | grep -c '^job')\ncat > job$n.txt\n";
 
-TEST(KivPrintCommand, EachPrintIsAJobOfTheCommand) {
-  std::string dir = STANDIN("n=$(ls | grep -c '^job')\ncat > job$n.txt\n");
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(3, "n") + JOBENDS + PRINTITEM(2, "n") +
-                      JOBENDS + OUT,
-                  {"--print-command=sh " + dir + "/print.sh"});
+TEST(KivPrintCommand, EachSheetIsAJobOfTheCommand) {
+  std::string dir = STANDIN(EACHJOB);
+  PLAYED p =
+      PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(3, "n") + AFTER + PRINTITEM(2, "n") + OUT,
+           {"--print-command=sh " + dir + "/print.sh"});
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
-  EXPECT_EQ(JOB(dir, 0), ENTRIESPRINT(PACIFIC, false));
-  EXPECT_EQ(JOB(dir, 1), LISTPRINT(PACIFIC, false));
+  for (size_t i = 0; i < PACIFIC.size(); i++)
+    EXPECT_EQ(JOB(dir, int(i)), ENTRYPRINT(PACIFIC[i], false)) << "sheet " << i;
+  EXPECT_EQ(JOB(dir, int(PACIFIC.size())), LISTPRINT(PACIFIC, false));
   EXPECT_EQ(p.PRINTED(), ""); // nothing went to the printer file
 }
 
-TEST(KivPrintCommand, ACommandThatCannotStartIsAPrinterOffLine) {
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + PRINTITEM(3, "n") + MESSAGEESC + OUT,
-                  {"--print-command=/nonexistent/lp -d classroom"});
-  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
-  EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
-  EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
+// A command that does not take the job brings the printer message while the pupil is at the
+// print: at the end of the first sheet, before anything else is drawn. One that never ends is
+// stopped: the program goes on and the command is gone.
+TEST(KivPrintCommand, ACommandThatFailsOrHangsBringsThePrinterMessageAtOnce) {
+  struct CASE {
+    const char *NAME;
+    std::string BODY; // the stand-in's script; empty: COMMAND as it is
+    std::string COMMAND;
+  } cases[] = {
+      {.NAME = "cannot start", .BODY = "", .COMMAND = "/nonexistent/lp -d classroom"},
+      {.NAME = "false", .BODY = "", .COMMAND = "false"},
+      {.NAME = "takes the job and fails", .BODY = "cat >>taken.txt\nexit 1\n", .COMMAND = ""},
+      {.NAME = "never ends", .BODY = "echo $$ >pid\nexec sleep 60\n", .COMMAND = ""},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.NAME);
+    std::string dir = STANDIN(c.BODY);
+    std::string command = c.BODY.empty() ? c.COMMAND : "sh " + dir + "/print.sh";
+    PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + ITEM(3) + MESSAGEESC + OUT,
+                    {"--print-command=" + command});
+    EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+    EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
+    EXPECT_TRUE(CENTRED(p.SNAP("after"), 58, " Search the Database ", 0));
+    EXPECT_NE(p.RUN.STDERR.find("did not reach the printer"), std::string::npos) << p.RUN.STDERR;
+    std::string pid = HARNESS::READFILE(dir + "/pid");
+    if (!pid.empty()) {
+      EXPECT_NE(kill(std::stoi(pid), 0), 0) << "the hung command still runs";
+    }
+  }
 }
 
-TEST(KivPrintCommand, AJobTheCommandFailsIsSentAgainWholeWithTheNext) {
-  // The command fails the first job; the next print brings the printer message, and ENTER sends
-  // the failed job again ahead of the new one, so nothing printed is lost.
-  std::string dir = STANDIN("if [ ! -e failed ]; then touch failed; cat >/dev/null; exit 1; fi\n"
-                            "cat > job0.txt\n");
-  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + ITEM(3) + JOBENDS +
-                      PRINTITEM(1, "n") + ITEM(3) + R"(
+TEST(KivPrintCommand, EnterAfterAFailedJobSendsTheSheetAgainWhole) {
+  // The command fails the first job it is given; ENTER at the message gives it the sheet again.
+  std::string dir =
+      STANDIN("if [ ! -e failed ]; then touch failed; cat >/dev/null; exit 1; fi\n" + EACHJOB);
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + ITEM(3) + R"(
     snap message
     key ENTER
-  )" + JOBENDS + OUT,
+  )" + AFTER + OUT,
                   {"--print-command=sh " + dir + "/print.sh"});
   EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
   EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
-  EXPECT_EQ(JOB(dir, 0), ENTRYPRINT(47, false) + ENTRYPRINT(47, false));
+  EXPECT_EQ(JOB(dir, 0), ENTRYPRINT(47, false));
+  EXPECT_EQ(JOB(dir, 1), "");
+  EXPECT_EQ(p.RUN.STDERR, "");
 }
 
 } // namespace

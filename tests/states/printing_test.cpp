@@ -1,6 +1,7 @@
-// A form feed the printer refuses: it brings the printer message like any line, ENTER sends it
-// again, and the next entry starts on a sheet of its own. The printer file is limited in size so
-// that it takes the first entry whole and refuses the byte after it.
+// A sheet the printer's file refuses part way (a full disk): the printer message comes at the
+// sheet's form feed, the part written is cut off again, and ENTER sends the whole sheet again, so
+// the printout holds every sheet once, whole. The printer file is limited in size to stand for
+// the full disk.
 #include "kivtest.h"
 
 #include "harness.h"
@@ -25,41 +26,46 @@ protected:
     setrlimit(RLIMIT_FSIZE, &l);
   }
   static std::string PRINTED() { return HARNESS::READFILE("LPT1.PRN"); }
+  // Entry PAGE of FNAME as it prints, ended by its form feed.
+  static std::string SHEET(const char *fname, int page) {
+    PC::HOST::PRINTERJOB.clear();
+    KIV::DOPRINTPAGE(fname, page);
+    std::string sheet = PC::HOST::PRINTERJOB + "\f";
+    PC::HOST::PRINTERJOB.clear();
+    return sheet;
+  }
+  // The first two entries found.
+  static void FINDFIRSTTWO() {
+    KIV::ZEROCOMBSTR(8);
+    KIV::COMBSTR[8][1] = 1;
+    KIV::COMBSTR[8][2] = 1;
+  }
 };
 
-TEST_F(KivPrinting, ARefusedFormFeedIsCheckedAndSentAgain) {
-  KIV::DOPRINTPAGE("KIVPast1.TXT", 1);
-  const std::string first = PRINTED();
-  unlink("LPT1.PRN");
-  KIV::DOPRINTPAGE("KIVPast1.TXT", 2);
-  const std::string second = PRINTED();
-  unlink("LPT1.PRN");
+TEST_F(KivPrinting, ASheetTheFileRefusesPartWayIsCutOffAndSentAgainWhole) {
+  const std::string first = SHEET("KIVPast1.TXT", 1), second = SHEET("KIVPast1.TXT", 2);
   ASSERT_GT(first.size(), 200u);
-
-  KIV::ZEROCOMBSTR(8);
-  KIV::COMBSTR[8][1] = 1;
-  KIV::COMBSTR[8][2] = 1;
-  LIMIT(first.size());
-  // The printer is mended once the message is on the screen, before ENTER answers it.
+  FINDFIRSTTWO();
+  LIMIT(first.size() / 2);
+  // The printer is mended once the message is on the screen, before ENTER answers it; what the
+  // file held then is kept.
   static bool mended;
+  static std::string atmessage;
   mended = false;
   FEED(SNAP() + FEEDHOST::WAIT(10) + KEYS(HK_ENTER), [](double) {
-    if (!mended && !SNAPS().empty()) LIMIT(RLIM_INFINITY), mended = true;
+    if (!mended && !SNAPS().empty()) atmessage = PRINTED(), LIMIT(RLIM_INFINITY), mended = true;
   });
   ASSERT_TRUE(RUNS([] { KIV::PRINTENTRIES(true); }));
   ASSERT_EQ(SNAPS().size(), 1u);
   EXPECT_TRUE(CENTRED(SNAPS()[0], 72, "Please Make sure your printer is", 0));
-  EXPECT_EQ(PRINTED(), first + "\f" + second + "\f");
+  EXPECT_EQ(atmessage, "");
+  EXPECT_EQ(PRINTED(), first + second);
 }
 
-TEST_F(KivPrinting, EscapeAtARefusedFormFeedStopsThePrinting) {
-  KIV::DOPRINTPAGE("KIVPast1.TXT", 1);
-  const std::string first = PRINTED();
-  unlink("LPT1.PRN");
-  KIV::ZEROCOMBSTR(8);
-  KIV::COMBSTR[8][1] = 1;
-  KIV::COMBSTR[8][2] = 1;
-  LIMIT(first.size());
+TEST_F(KivPrinting, EscapeAtARefusedSheetStopsThePrintingWithTheSheetsBeforeIt) {
+  const std::string first = SHEET("KIVPast1.TXT", 1), second = SHEET("KIVPast1.TXT", 2);
+  FINDFIRSTTWO();
+  LIMIT(first.size() + second.size() / 2);
   FEED(KEYS(HK_ESC));
   ASSERT_TRUE(RUNS([] { KIV::PRINTENTRIES(true); }));
   LIMIT(RLIM_INFINITY);
