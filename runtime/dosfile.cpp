@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
@@ -175,11 +176,23 @@ int CLOSEFILE(DOSFILE &f) {
 
 int CREATEFILE(std::string_view name) {
   if (HOST::DISKFAULT) return HOST::DISKFAULT;
-  int fd = open(HOSTNAME(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // Only a regular file is made empty: a link planted in its place in a shared folder is not
+  // followed, and it, a pipe or a folder of that name is a file this user cannot write, as on a
+  // write-protected disk. The file is cut to empty only once it is known to be one.
+  const std::string path = HOSTNAME(name);
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return IO_WRITEPROTECTED;
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   // A folder that refuses writes is the host's write-protected disk.
-  if (fd < 0 && (errno == EACCES || errno == EPERM)) return IO_WRITEPROTECTED;
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == ELOOP)) return IO_WRITEPROTECTED;
   if (fd < 0) return IOCODE(errno);
-  return close(fd) == 0 ? IO_OK : IOCODE(errno);
+  int io = IO_OK;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    io = IO_WRITEPROTECTED;
+  else if (ftruncate(fd, 0) != 0)
+    io = IOCODE(errno);
+  if (close(fd) != 0 && io == IO_OK) io = IOCODE(errno);
+  return io;
 }
 
 bool FINDFILE(std::string_view name) {
