@@ -193,8 +193,13 @@ def computer():
     g.rect(0, 20, 40, 5)                  # the keyboard
     g.outline()
     g.rect(7, 3, 26, 11, "X")             # the screen, dark, with lines of text
-    for y, w in ((5, 18), (8, 12), (11, 20)):
+    for y, w in ((5, 12), (8, 10), (11, 20)):
         g.rect(9, y, w, 1, "O")
+    g.rect(23, 4, 9, 8, "O")              # the sticky note with the password on it
+    g.set(31, 4, "X")                     # its corner curls
+    for y in (6, 8):
+        g.rect(24, y, 6, 1, "X")
+    g.rect(24, 10, 4, 1, "X")
     g.rect(33, 14, 2, 1, "X")
     for x in range(3, 37, 3):
         g.rect(x, 22, 2, 1, "X")
