@@ -31,14 +31,42 @@ done
 for f in qbg quillabee quillabee.tab WriteOff.Tst LPT1.PRN; do
   [ ! -e "$installed/$f" ] || fail "$f among the installed data files"
 done
-# The icons at their sizes (a PNG's width and height stand at bytes 16 to 23).
-for s in 48 64 128 256; do
+# The icons at their sizes (a PNG's width and height stand at bytes 16 to 23), with the bee on a
+# transparent ground (colour type 6, RGBA, and a clear corner), and the scalable one.
+pngsize() {
+  od -An -tu1 -j16 -N8 "$1" | tr -s ' ' | sed 's/^ //;s/ $//'
+}
+for s in 16 22 24 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${s}x$s/apps/quillabee.png"
   [ -f "$png" ] || fail "no $s px icon"
-  size=$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ' | sed 's/^ //;s/ $//')
   be="0 0 $((s / 256)) $((s % 256))"
-  [ "$size" = "$be $be" ] || fail "icon ${s}x$s is $size"
+  [ "$(pngsize "$png")" = "$be $be" ] || fail "icon ${s}x$s is $(pngsize "$png")"
+  [ "$(od -An -tu1 -j25 -N1 "$png" | tr -d ' ')" = 6 ] || fail "icon ${s}x$s has no alpha"
+  if command -v python3 >/dev/null 2>&1; then
+    # The top-left pixel: the first row's first four bytes after its filter byte, whatever the
+    # filter (the row above the first is zeros).
+    alpha=$(python3 -c 'import sys, zlib
+d = open(sys.argv[1], "rb").read(); i = 8; idat = b""
+while i < len(d):
+    n = int.from_bytes(d[i:i + 4], "big"); t = d[i + 4:i + 8]
+    if t == b"IDAT": idat += d[i + 8:i + 8 + n]
+    i += 12 + n
+print(zlib.decompress(idat)[4])' "$png")
+    [ "$alpha" = 0 ] || fail "icon ${s}x$s: the corner is not transparent ($alpha)"
+  fi
 done
+svg="$prefix/share/icons/hicolor/scalable/apps/quillabee.svg"
+grep -q '<svg' "$svg" || fail "no scalable icon"
+! grep -q '<rect width="256" height="256"' "$svg" || fail "the scalable icon is a square"
+# The software centres' screenshots, 640 x 480 each, and the licence.
+for p in qbg kiv arux mk vs; do
+  png="$prefix/share/doc/quillabee/screenshots/$p.png"
+  [ -f "$png" ] || fail "no screenshot of $p"
+  [ "$(pngsize "$png")" = "0 0 2 128 0 0 1 224" ] || fail "screenshot of $p is $(pngsize "$png")"
+done
+grep -q "^License: Expat$" "$prefix/share/doc/quillabee/copyright" || fail "copyright: no licence"
+grep -q "^ Permission is hereby granted" "$prefix/share/doc/quillabee/copyright" ||
+  fail "copyright: no licence text"
 # The manual page lists every option of the help, in a form man reads without a warning.
 "$prefix/libexec/quillabee/qbg" --help | sed -n 's/^  \(--.*[^ ]\)  .*/\1/p' | grep -o -e '--[a-z-]*' \
   >"$work/options"

@@ -23,13 +23,24 @@ desktop)
   need desktop-file-validate desktop-file-utils
   desktop-file-validate "$prefix/share/applications/quillabee.desktop" >"$work/out" 2>&1 ||
     fail "desktop-file-validate"
-  [ ! -s "$work/out" ] || fail "desktop-file-validate has remarks"
+  # In both Games and Education, as meant: teachers look in the one, pupils in the other.
+  grep -v 'hint: value "Game;KidsGame;Education;" .* contains more than one main category' \
+    "$work/out" >"$work/remarks" || true
+  [ ! -s "$work/remarks" ] || fail "desktop-file-validate has remarks: $(cat "$work/remarks")"
   ;;
 appstream)
   need appstreamcli appstream
-  appstreamcli validate --no-net --pedantic \
-    "$prefix/share/metainfo/org.quillabee.Quillabee.metainfo.xml" >"$work/out" 2>&1 ||
-    fail "appstreamcli validate"
+  # The installed metadata, and the same as a build with the screenshots' web folder makes it.
+  for xml in "$prefix/share/metainfo/org.quillabee.Quillabee.metainfo.xml" \
+    "$build/packaging/check/org.quillabee.Quillabee.metainfo.xml"; do
+    appstreamcli validate --no-net --pedantic "$xml" >"$work/out" 2>&1 || fail "appstreamcli validate $xml"
+  done
+  grep -q '<screenshot type="default">' "$xml" || fail "no screenshots with a web folder"
+  for xml in "$prefix/share/metainfo/org.quillabee.Quillabee.metainfo.xml"; do
+    grep -q '<project_license>MIT</project_license>' "$xml" || fail "no project licence"
+    grep -q '<category>Education</category>' "$xml" || fail "not in Education"
+    grep -q '<content_rating type="oars-1.1"' "$xml" || fail "no content rating"
+  done
   ;;
 package)
   need dpkg-deb dpkg
@@ -47,7 +58,10 @@ package)
   dpkg-deb -c "$deb" >"$work/out"
   for f in ./usr/bin/quillabee ./usr/libexec/quillabee/qbg ./usr/libexec/quillabee/quillabee \
     ./usr/share/quillabee/disk/Default.Fnt ./usr/share/applications/quillabee.desktop \
-    ./usr/share/man/man6/quillabee.6.gz ./usr/share/icons/hicolor/256x256/apps/quillabee.png; do
+    ./usr/share/man/man6/quillabee.6.gz ./usr/share/icons/hicolor/256x256/apps/quillabee.png \
+    ./usr/share/icons/hicolor/16x16/apps/quillabee.png \
+    ./usr/share/icons/hicolor/scalable/apps/quillabee.svg ./usr/share/doc/quillabee/copyright \
+    ./usr/share/doc/quillabee/screenshots/qbg.png; do
     grep -q " $f\$" "$work/out" || fail "$f not in the package"
   done
   # The command names the folders the package installs, not where it was put together.
@@ -56,16 +70,25 @@ package)
     fail "the packaged command: $(grep ^programs= "$work/x/usr/bin/quillabee")"
   grep -q "^installed='/usr/share/quillabee/disk'$" "$work/x/usr/bin/quillabee" ||
     fail "the packaged command: $(grep ^installed= "$work/x/usr/bin/quillabee")"
+  # Stripped as dh_strip strips: no symbols, no compiler's .comment.
+  need readelf binutils
+  for p in qbg kiv arux mk vs; do
+    readelf -S "$work/x/usr/libexec/quillabee/$p" >"$work/out"
+    ! grep -q -e ' \.comment ' -e ' \.symtab ' "$work/out" || fail "$p is not stripped"
+  done
   ;;
 lintian)
   need lintian lintian
   deb=$(ls "$work"/deb/quillabee_*.deb 2>/dev/null) || fail "no package (install_package makes it)"
-  # Two tags need the project's owner: a real maintainer address (-DQB_PACKAGE_MAINTAINER=...)
-  # and a copyright file, which needs a licence chosen.
-  echo "NOTE: lintian's bogus-mail-host(-in-debian-changelog) and no-copyright-file are not checked"
-  lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog,no-copyright-file \
-    "$deb" \
-    >"$work/out" 2>&1 || fail "lintian"
+  # The maintainer's address is the owner's to give (-DQB_PACKAGE_MAINTAINER=...): without it
+  # the build's placeholder is not held against the package.
+  suppress=
+  if dpkg-deb -f "$deb" Maintainer | grep -q '@localhost>$'; then
+    echo "NOTE: no maintainer address given: lintian's bogus-mail-host tags are not checked"
+    suppress="--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog"
+  fi
+  # shellcheck disable=SC2086 # suppress is empty or two words
+  lintian --fail-on error,warning $suppress "$deb" >"$work/out" 2>&1 || fail "lintian"
   cat "$work/out"
   ;;
 esac
