@@ -439,7 +439,12 @@
       say("What this page kept on this computer (printouts, the drive's files) is cleared.");
     }
     try {
-      await Promise.all([loadDisk(), loadTable()]);
+      // The Guide's module is fetched while the disk comes, not after it.
+      const table = loadTable().then(() => {
+        factory(GUIDE).catch(() => {});
+        compile(GUIDE).catch(() => {});
+      });
+      await Promise.all([loadDisk(), table]);
     } catch (e) {
       show("Quillabee could not load its disk (" + e.message + ").");
       return;

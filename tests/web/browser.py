@@ -85,6 +85,7 @@ class BROWSER:
         self.replies = {}
         self.CONSOLE = []
         self.DIALOGS = []  # the page's dialogs (a question before it is left), as Chromium opened them
+        self.LISTENERS = {}  # event name -> a function of its parameters, called on the reader's thread
         self.lock = threading.Condition()
         self.closed = False
         threading.Thread(target=self.READER, daemon=True).start()
@@ -117,6 +118,8 @@ class BROWSER:
                     elif message.get("method") == "Runtime.consoleAPICalled":
                         args = message["params"].get("args", [])
                         self.CONSOLE.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+                    elif message.get("method") in self.LISTENERS:
+                        self.LISTENERS[message["method"]](message["params"])
                     elif message.get("method") == "Page.javascriptDialogOpening":
                         self.DIALOGS.append(message["params"]["type"])
                         self.lock.notify_all()

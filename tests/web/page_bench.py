@@ -4,14 +4,19 @@ program waits for the pupil (headless Chromium, the page from the loopback).
 
   page_bench.py --page build-web/page [--seconds 10]
 
+The weight is what the page's first visit fetches to its first frame from a server that
+compresses nothing (as Chromium counts it, headers included), and what the service worker then
+keeps; the first frame is timed on the loopback and on two slow networks (Chromium's throttling).
+
 The CPU is that of all of Chromium's processes, over SECONDS at each screen, less that of the same
 browser showing an empty page for as long; a page with a still canvas as large is measured too,
 for what any page costs.
 """
 
 import argparse
-import gzip
+import json
 import os
+import re
 import sys
 import time
 
@@ -65,6 +70,30 @@ def WAITING(page, browser, seconds, empty, what):
         (after["frames"] - before["frames"]) / seconds))
 
 
+# The networks the first frame is timed on: (name, download in Mbit/s, round trip in ms).
+NETWORKS = [("10 Mbit/s and 40 ms", 10, 40), ("2 Mbit/s and 150 ms", 2, 150)]
+
+
+def FIRSTVISIT(chromium, server, network=None):
+    """A first visit in a fresh browser: (ms to the first frame, bytes fetched until then)."""
+    with open(os.devnull, "w") as log:
+        browser = BROWSERS.BROWSER(chromium, 1024, 768, log)
+        try:
+            fetched = []
+            browser.LISTENERS["Network.loadingFinished"] = lambda p: fetched.append(p["encodedDataLength"])
+            browser.CALL("Network.enable")
+            if network:
+                _, mbits, rtt = network
+                browser.CALL("Network.emulateNetworkConditions", offline=False, latency=rtt,
+                             downloadThroughput=mbits * 1e6 / 8, uploadThroughput=mbits * 1e6 / 8)
+            started = time.monotonic()
+            page = BROWSERS.PAGE(browser, "http://127.0.0.1:%d/quillabee.html?mouse=yes" % server.PORT)
+            page.WAITFOR("the first frame", lambda s: s["firstFrame"] > 0, 120)
+            return 1000 * (time.monotonic() - started), sum(fetched)
+        finally:
+            browser.CLOSE()
+
+
 def MAIN():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
@@ -75,20 +104,18 @@ def MAIN():
         print("Chromium is not installed")
         return 77
 
-    files = sorted(os.listdir(args.page))
-    raw = packed = 0
-    for name in files:
-        with open(os.path.join(args.page, name), "rb") as f:
-            data = f.read()
-        raw += len(data)
-        packed += len(gzip.compress(data, 6))
-    print("page weight: %d files, %.0f KB (%.0f KB gzip-compressed)" % (len(files), raw / 1024, packed / 1024))
-    first = [n for n in files if n.startswith(("quillabee", "qbg", "disk"))]
-    weight = sum(os.path.getsize(os.path.join(args.page, n)) for n in first)
-    print("  loaded to the Guide's first frame: %.0f KB (%s)" % (weight / 1024, " ".join(first)))
-
+    # What the service worker keeps: the page's files, the programs and the disk as NAME.gz.
+    with open(os.path.join(args.page, "sw.js")) as f:
+        lists = dict(re.findall(r"const (PLAIN|PACKED) = (\[.*\]);", f.read()))
+    kept = json.loads(lists["PLAIN"]) + [n + ".gz" for n in json.loads(lists["PACKED"])]
+    weight = sum(os.path.getsize(os.path.join(args.page, n)) for n in kept)
+    print("the page as a browser keeps it: %d files, %.0f KB" % (len(kept), weight / 1024))
     server = BROWSERS.SERVER(args.page)
     server.START()
+    for network in [None] + NETWORKS:
+        first, before = FIRSTVISIT(chromium, server, network)
+        print("first visit%s: first frame after %.0f ms, %.0f KB fetched by then" % (
+            " at " + network[0] if network else "", first, before / 1024))
     with open(os.devnull, "w") as log:
         browser = BROWSERS.BROWSER(chromium, 1024, 768, log)
         try:
