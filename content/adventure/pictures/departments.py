@@ -547,28 +547,34 @@ def magic(r):
     p.box(230, 26, 68, 6, YELLOW)
     p.poly([(232, 32), (256, 32), (248, 79), (232, 79)], RED)
     p.poly([(272, 32), (296, 32), (296, 79), (280, 79)], RED)
-    # a top hat with a rabbit and a wand
-    p.box(256, 60, 16, 4, BLACK)
-    p.box(259, 48, 10, 13, BLACK)
+    # a top hat with a rabbit and a wand, grey against the dark stage
     p.ellipse(264, 44, 4, 4, WHITE)
     p.rect(261, 36, 2, 8, WHITE)
     p.rect(266, 36, 2, 8, WHITE)
-    p.rect(259, 64, 10, 16, LMAGENTA)
-    p.line(270, 70, 282, 60, BLACK, 2)
-    p.rect(281, 59, 3, 3, WHITE)
-    # the jokes on a light board: a rubber chicken hanging by its feet, a nose with glasses and a
-    # moustache, and a whoopee cushion on the shelf
+    p.rect(263, 43, 1, 1, BLACK)
+    p.box(259, 48, 11, 13, DGREY)
+    p.rect(260, 56, 9, 2, RED)
+    p.box(255, 60, 19, 4, DGREY)
+    p.box(259, 64, 11, 16, LMAGENTA)
+    p.line(272, 71, 283, 61, DGREY, 2)
+    p.rect(282, 59, 3, 3, WHITE)
+    p.rect(271, 71, 2, 2, WHITE)
+    # the jokes on a light board: a rubber chicken, a nose with glasses and a moustache, and a
+    # whoopee cushion on the shelf
     p.box(16, 25, 54, 35, LGREY)
-    p.rect(28, 26, 5, 1, BLACK)                                        # the hook
-    for x in (27, 33):                                                 # the feet, tied up
-        p.line(x, 28, 30, 33, BROWN, 2)
-    p.ellipse(30, 40, 5, 7, YELLOW)                                    # the body
-    p.ellipse(35, 39, 2, 4, YELLOW)                                    # a wing
-    p.rect(29, 47, 3, 5, YELLOW)                                       # the long neck
-    p.circle(30, 53, 3, YELLOW)                                        # the head, upside down
-    p.rect(27, 56, 7, 2, RED)                                          # the comb
-    p.poly([(33, 51), (37, 52), (33, 54)], RED, rim=None)              # the beak
-    p.rect(29, 52, 1, 1, BLACK)
+    for x in (25, 30):                                                 # the skinny legs
+        p.line(x, 49, x - 1, 58, BROWN, 1)
+        p.rect(x - 3, 58, 5, 1, BROWN)
+    p.poly([(16, 38), (20, 43), (18, 46)], YELLOW)                     # the tail
+    p.ellipse(27, 45, 9, 5, YELLOW)                                    # the plucked body
+    p.path("M22 44 Q27 49 32 44", BLACK, 1)                            # its wing
+    p.poly([(31, 42), (34, 32), (37, 33), (36, 43)], YELLOW)           # the long neck
+    p.circle(36, 31, 3, YELLOW)                                        # the head
+    for x in (33, 36, 39):                                             # the big red comb
+        p.rect(x - 1, 26, 3, 2, RED)
+    p.poly([(39, 30), (44, 32), (39, 33)], BROWN, rim=None)            # the beak
+    p.rect(38, 34, 2, 3, RED)                                          # the wattle
+    p.rect(36, 30, 1, 1, BLACK)                                        # its eye
     p.circle(46, 33, 4, WHITE)                                         # the glasses
     p.circle(58, 33, 4, WHITE)
     p.rect(50, 32, 4, 1, BLACK)
