@@ -11,6 +11,10 @@ GENERATORS='
 adventure/pictures/rooms.py
 adventure/icons/icons.py
 '
+if ! command -v python3 >/dev/null 2>&1; then
+  echo "no python3: the generators are not run (sh scripts/deps.sh web installs it)"
+  exit 77
+fi
 rm -rf "$work"
 mkdir -p "$work"
 cp -R "$content" "$work/content"
