@@ -616,7 +616,7 @@ def clothing(r):
     sign(r, "CLOTHING")
     # a clothes rail of shirts
     p.rect(20, 30, 86, 2, BLACK)
-    for i, c in enumerate((RED, LBLUE, YELLOW, LGREEN)):
+    for i, c in enumerate((RED, WHITE, YELLOW, LGREY)):
         shirt(p, 32 + 20 * i, 34, c)
     p.box(22, 31, 3, 49, DGREY)
     p.box(101, 31, 3, 49, DGREY)
@@ -810,10 +810,10 @@ def hardware(r):
         x = 246 + round(18 * (80 - y) / 55)
         p.line(x + 1, y, x + 19, y, BROWN, 2)
     # paint tins and a jar of nails
-    for x, c in ((212, RED), (226, LBLUE)):
+    for x, c in ((212, RED), (226, WHITE)):
         p.box(x, 68, 12, 12, c)
         p.rect(x, 67, 12, 2, LGREY)
-    p.box(192, 70, 12, 10, LCYAN)
+    p.box(192, 70, 12, 10, LGREY)
     for x in (194, 197, 200):
         p.rect(x, 72, 1, 6, DGREY)
     # the shelf the magnet lies on
@@ -881,8 +881,8 @@ def garden(r):
         p.rect(x, 62, 1, 8, GREEN)
         p.circle(x, 61, 3, c)
     # a watering can
-    p.box(214, 60, 22, 20, LGREEN)
-    p.poly([(236, 64), (252, 52), (254, 56), (236, 70)], LGREEN)
+    p.box(214, 60, 22, 20, LGREY)
+    p.poly([(236, 64), (252, 52), (254, 56), (236, 70)], LGREY)
     p.path("M216 60 Q225 50 234 60", BLACK, 2)
     # rake and spade leaning on the wall
     p.line(270, 24, 270, 80, BROWN, 3)
