@@ -39,7 +39,7 @@ uint8_t PRINTSCAN(int c) {
 } // namespace
 
 bool KEYPRESSED() {
-  HOST::ACTIVE->POLL();
+  HOST::IDLE();
   return SAVEDSCAN >= 0 || HEAD != TAIL;
 }
 
@@ -49,9 +49,7 @@ char READKEY() {
     SAVEDSCAN = -1;
     return s;
   }
-  while (HEAD == TAIL) {
-    HOST::ACTIVE->POLL();
-  }
+  while (HEAD == TAIL) HOST::IDLE();
   ENTRY e = RING[HEAD];
   HEAD = (HEAD + 1) & 15;
   if (e.CH == 0) SAVEDSCAN = e.SCAN;

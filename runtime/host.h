@@ -1,5 +1,6 @@
-// What the runtime's services share with the two backends. Not for the programs: they use the
-// service headers (video.h, bioskeys.h, mousedrv.h, timer.h, dosfile.h, printer.h, process.h).
+// What the runtime's services share with the three backends (headless/, sdl/, web/) and the layer
+// between them (hostinput.h, view.h). Not for the programs: they use the service headers (video.h,
+// bioskeys.h, mousedrv.h, timer.h, dosfile.h, printer.h, process.h).
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,11 @@ struct BACKEND {
   void (*FINISH)(); // before the process ends
 };
 extern BACKEND *ACTIVE;
+// The host's one idle hook, which every service calls when the program polls the keyboard or the
+// mouse (MS < 0) or waits MS milliseconds: the backend's poll or wait, and after a poll what the
+// host does when the program starts waiting for the pupil (hostinput.h). A service that must wait
+// for the host (the printer for its command) waits through it too, and the window keeps answering.
+void IDLE(int ms = -1);
 void STARTHEADLESS();
 void STARTSDL();
 void STARTWEB(); // the browser build's in place of the window
@@ -69,6 +75,11 @@ enum HOSTKEY : int {
   HK_F1,               // .. HK_F1 + 9
   HK_KP0 = HK_F1 + 10, // .. HK_KP0 + 9
   HK_KPDOT = HK_KP0 + 10,
+  HK_NUMLOCK, // toggles Num Lock, which the PC kept in its keyboard flags
+  // Keys the PC's keyboard did not have, for the host's own use (hostinput.h).
+  HK_F11,
+  HK_F12,
+  HK_ALTENTER,
   HK_LAST
 };
 // A key press into the BIOS buffer; keypad keys follow Num Lock. False when the key has no code.

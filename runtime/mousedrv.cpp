@@ -21,7 +21,7 @@ int MOUSEFN0() {
 }
 
 void MOUSEFN3(int &x, int &y, int &buttons) {
-  HOST::ACTIVE->POLL();
+  HOST::IDLE();
   if (!HOST::MOUSEPRESENT) {
     x = y = buttons = 0;
     return;

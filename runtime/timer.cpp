@@ -13,7 +13,7 @@ int CURRENTHZ = 0;
 }
 
 void DELAY(int ms) {
-  HOST::ACTIVE->WAIT(ms < 0 ? 0 : ms);
+  HOST::IDLE(ms < 0 ? 0 : ms);
 }
 
 void SOUND(int hz) {

@@ -3,6 +3,7 @@
 #include "runtime/bioskeys.h"
 #include "runtime/dosfile.h"
 #include "runtime/host.h"
+#include "runtime/hostinput.h"
 #include "runtime/video.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ bool TAKE() {
   LASTTAKEN = NOW;
   SETTLED = false;
   HAPPENED();
+  HOST::INPUTCAME();
   return true;
 }
 

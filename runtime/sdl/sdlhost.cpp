@@ -6,8 +6,8 @@
 // rows that changed, so no GL stack is loaded for a 320 x 200 picture.
 #include "runtime/bioskeys.h"
 #include "runtime/host.h"
+#include "runtime/hostinput.h"
 #include "runtime/process.h"
-#include "runtime/sdl/viewport.h"
 #include "runtime/sdl/windowicon.h"
 
 #include <SDL.h>
@@ -41,17 +41,8 @@ int AUDIORATE = 44100;
 uint32_t SILENTSINCE = 0;
 constexpr uint32_t AUDIOLINGER = 3000;
 
-// The key held down, repeated by the emulated typematic rate (the host's own repeat is ignored).
-int HELDKEY = -1;
-SDL_Scancode HELDSCAN = SDL_SCANCODE_UNKNOWN;
-uint32_t NEXTREPEAT = 0;
+// A printable key's character comes in the text event after its key event.
 SDL_Scancode EXPECTTEXT = SDL_SCANCODE_UNKNOWN;
-
-// A button is held down for at least MINPRESS ms as the program sees it, so that a quick tap (a
-// touchpad's, say), whose press and release arrive together, is never lost between two polls.
-constexpr uint32_t MINPRESS = 40;
-int PENDINGUP = 0;
-uint32_t PRESSEDAT[2] = {0, 0};
 
 // Empty polls in a row. A program that only waits polls thousands of times a second with nothing
 // done in between: after a few such polls every empty poll blocks. A program that works between
@@ -141,7 +132,7 @@ SDL_Rect DRAWROWS(SDL_Surface *s, const VIEWRECT &v, const uint8_t *idx, int y0,
   line.resize(size_t(v.W));
   for (int c = 0; c < v.W; c++) xmap[size_t(c)] = int(long(c) * 320 / v.W);
   int colours = 0;
-  const uint32_t *pal = FRAMEPALETTE(&colours);
+  const uint32_t *pal = VIEWPALETTE(&colours);
   uint32_t colour[16] = {};
   for (int i = 0; i < colours; i++)
     colour[i] = SDL_MapRGB(s->format, uint8_t(pal[i] >> 16), uint8_t(pal[i] >> 8), uint8_t(pal[i]));
@@ -169,20 +160,20 @@ SDL_Rect DRAWROWS(SDL_Surface *s, const VIEWRECT &v, const uint8_t *idx, int y0,
 void PRESENT() {
   static std::vector<uint8_t> idx(64000);
   int y0 = 0, y1 = 199;
-  bool changed = FRAMECHANGED(&y0, &y1);
+  bool changed = VIEWCHANGED(&y0, &y1);
   if (!changed && !FORCEPRESENT) return;
   SDL_Surface *s = SDL_GetWindowSurface(WINDOW);
   if (!s) return;
   VIEWRECT v = CURRENTVIEW(s);
   if (FORCEPRESENT) {
-    FRAMEINDICES(idx.data());
+    VIEWINDICES(idx.data());
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     DRAWROWS(s, v, idx.data(), 0, 199);
     SDL_UpdateWindowSurface(WINDOW);
     FORCEPRESENT = false;
   } else {
     // Only the band of rows that changed: a blinking cursor costs a few rows, not a frame.
-    FRAMEINDICES(idx.data(), y0, y1);
+    VIEWINDICES(idx.data(), y0, y1);
     SDL_Rect band = DRAWROWS(s, v, idx.data(), y0, y1);
     if (band.h > 0) SDL_UpdateWindowSurfaceRects(WINDOW, &band, 1);
   }
@@ -217,6 +208,8 @@ int MAPKEY(SDL_Keycode k, SDL_Scancode s) {
     return HK_KPDOT;
   case SDL_SCANCODE_KP_ENTER:
     return HK_ENTER;
+  case SDL_SCANCODE_NUMLOCKCLEAR:
+    return HK_NUMLOCK;
   default:
     break;
   }
@@ -253,21 +246,26 @@ int MAPKEY(SDL_Keycode k, SDL_Scancode s) {
     break;
   }
   if (k >= SDLK_F1 && k <= SDLK_F10) return HK_F1 + int(k - SDLK_F1);
+  if (k == SDLK_F11) return HK_F11;
+  if (k == SDLK_F12) return HK_F12;
   return -1;
 }
 
 // Event positions are in window coordinates; the surface may have more pixels than that on a
 // scaled desktop.
-void POINTER(int wx, int wy) {
+bool WINDOWPOINTER(int wx, int wy) {
   SDL_Surface *s = SDL_GetWindowSurface(WINDOW);
   int ww = 0, wh = 0;
   SDL_GetWindowSize(WINDOW, &ww, &wh);
-  if (!s || ww <= 0 || wh <= 0) return;
+  if (!s || ww <= 0 || wh <= 0) return false;
   int px = int(long(wx) * s->w / ww), py = int(long(wy) * s->h / wh);
-  int x, y;
-  WINDOWTOFRAME(CURRENTVIEW(s), px, py, x, y);
-  MOUSEXPOS = 2 * x;
-  MOUSEYPOS = y;
+  return POINTER(CURRENTVIEW(s), px, py);
+}
+
+void TOGGLEFULLSCREEN() {
+  bool full = SDL_GetWindowFlags(WINDOW) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(WINDOW, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  FORCEPRESENT = true;
 }
 
 // F12 saves the frame as the pupil sees it, at 4:3, in the pictures folder (the disk folder when
@@ -293,106 +291,44 @@ bool HANDLE(const SDL_Event &e) {
     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
       FORCEPRESENT = true;
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FOCUSLOST();
     return false;
   case SDL_KEYDOWN: {
     if (e.key.repeat) return false;
     SDL_Keycode k = e.key.keysym.sym;
-    if (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
-      bool full = SDL_GetWindowFlags(WINDOW) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SDL_SetWindowFullscreen(WINDOW, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      FORCEPRESENT = true;
-      return false;
-    }
-    if (k == SDLK_F12) {
-      SAVESCREENSHOT();
-      return false;
-    }
-    if (k == SDLK_NUMLOCKCLEAR) {
-      SETTOGGLES(TOGGLES() ^ TOGGLE_NUMLOCK);
-      return false;
-    }
-    int hk = MAPKEY(k, e.key.keysym.scancode);
+    SDL_Scancode sc = e.key.keysym.scancode;
+    if (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))
+      return KEYDOWN(HK_ALTENTER, sc, SDL_GetTicks());
+    int hk = MAPKEY(k, sc);
     if (hk < 0) {
       // A printable key: its character comes with the text event that follows.
-      if (!(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT))) EXPECTTEXT = e.key.keysym.scancode;
+      if (!(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT))) EXPECTTEXT = sc;
       return false;
     }
-    PRESSKEY(hk);
-    HELDKEY = hk;
-    HELDSCAN = e.key.keysym.scancode;
-    NEXTREPEAT = SDL_GetTicks() + uint32_t(TYPEMATICDELAY());
-    return true;
+    return KEYDOWN(hk, sc, SDL_GetTicks());
   }
   case SDL_TEXTINPUT: {
     unsigned char c = static_cast<unsigned char>(e.text.text[0]);
     if (EXPECTTEXT == SDL_SCANCODE_UNKNOWN || c < 32 || c > 126 || e.text.text[1]) return false;
-    PRESSKEY(c);
-    HELDKEY = c;
-    HELDSCAN = EXPECTTEXT;
+    int id = EXPECTTEXT;
     EXPECTTEXT = SDL_SCANCODE_UNKNOWN;
-    NEXTREPEAT = SDL_GetTicks() + uint32_t(TYPEMATICDELAY());
-    return true;
+    return KEYDOWN(c, id, SDL_GetTicks());
   }
   case SDL_KEYUP:
-    if (e.key.keysym.scancode == HELDSCAN) HELDKEY = -1;
+    KEYUP(e.key.keysym.scancode);
     return false;
   case SDL_MOUSEMOTION:
-    if (!MOUSEPRESENT) return false;
-    POINTER(e.motion.x, e.motion.y);
-    return true;
+    return WINDOWPOINTER(e.motion.x, e.motion.y);
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP: {
-    if (!MOUSEPRESENT) return false;
     int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-    if (!bit) return false;
-    int i = bit - 1;
-    if (e.type == SDL_MOUSEBUTTONDOWN) {
-      MOUSEBUTTONS |= bit;
-      PENDINGUP &= ~bit;
-      PRESSEDAT[i] = SDL_GetTicks();
-    } else if (SDL_GetTicks() - PRESSEDAT[i] < MINPRESS) {
-      PENDINGUP |= bit; // a quick tap: the program must get to see the button down first
-    } else {
-      MOUSEBUTTONS &= ~bit;
-    }
-    POINTER(e.button.x, e.button.y);
+    if (!BUTTON(bit, e.type == SDL_MOUSEBUTTONDOWN, SDL_GetTicks())) return false;
+    WINDOWPOINTER(e.button.x, e.button.y);
     return true;
   }
   default:
     return false;
   }
-}
-
-// Releases that came too soon after their press, applied once the press has been seen.
-bool RELEASELATE() {
-  bool got = false;
-  for (int i = 0; i < 2; i++)
-    if ((PENDINGUP & (1 << i)) && SDL_GetTicks() - PRESSEDAT[i] >= MINPRESS) {
-      PENDINGUP &= ~(1 << i);
-      MOUSEBUTTONS &= ~(1 << i);
-      got = true;
-    }
-  return got;
-}
-
-bool REPEATKEY() {
-  if (HELDKEY < 0 || !SDL_TICKS_PASSED(SDL_GetTicks(), NEXTREPEAT)) return false;
-  PRESSKEY(HELDKEY);
-  NEXTREPEAT = SDL_GetTicks() + uint32_t(TYPEMATICPERIOD());
-  return true;
-}
-
-// Milliseconds until the backend owes the program something without new input: at most LIMIT.
-int UNTILDUE(int limit) {
-  uint32_t now = SDL_GetTicks();
-  auto bound = [&](uint32_t at) {
-    int left = SDL_TICKS_PASSED(now, at) ? 0 : int(at - now);
-    limit = std::min(limit, left);
-  };
-  if (HELDKEY >= 0) bound(NEXTREPEAT);
-  for (int i = 0; i < 2; i++)
-    if (PENDINGUP & (1 << i)) bound(PRESSEDAT[i] + MINPRESS);
-  return limit;
 }
 
 // Handles the events already queued, without asking the window system for more.
@@ -406,8 +342,7 @@ bool QUEUED() {
   bool got = false;
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) got |= HANDLE(e);
-  got |= RELEASELATE();
-  return REPEATKEY() || got;
+  return DUE(SDL_GetTicks()) || got;
 }
 
 // Blocks on the window system for up to MS milliseconds, then takes what came. On X11 the wait is
@@ -442,7 +377,7 @@ void POLL() {
     CLOSEIDLEAUDIO();
     bool clock = CLOCKREAD;
     CLOCKREAD = false;
-    if (BLOCK(UNTILDUE(clock ? CLOCKBLOCKMS : IDLEBLOCKMS))) IDLEPOLLS = 0;
+    if (BLOCK(UNTILDUE(clock ? CLOCKBLOCKMS : IDLEBLOCKMS, SDL_GetTicks()))) IDLEPOLLS = 0;
   }
   LASTPOLLEND = SDL_GetPerformanceCounter();
 }
@@ -455,7 +390,7 @@ void WAIT(int ms) {
   for (;;) {
     int left = int(end - SDL_GetTicks());
     if (left <= 0) break;
-    BLOCK(UNTILDUE(left));
+    BLOCK(UNTILDUE(left, SDL_GetTicks()));
     if (FORCEPRESENT) PRESENT();
   }
   CLOSEIDLEAUDIO();
@@ -532,6 +467,8 @@ void STARTSDL() {
     XFD = XConnectionNumber(wm.info.x11.display);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  HOSTKEY(HK_F12, SAVESCREENSHOT);
+  HOSTKEY(HK_ALTENTER, TOGGLEFULLSCREEN);
   ACTIVE = &SDLBACKEND;
   PRESENT();
 }

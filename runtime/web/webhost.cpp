@@ -11,8 +11,8 @@
 // the largest 4:3 rectangle of the page, and the pointer maps back through the same rectangle.
 #include "runtime/bioskeys.h"
 #include "runtime/host.h"
+#include "runtime/hostinput.h"
 #include "runtime/process.h"
-#include "runtime/sdl/viewport.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The page's side of the backend, called from the program.
@@ -102,17 +104,6 @@ namespace {
 VIEWRECT VIEW;
 int STAGEX = 0, STAGEY = 0; // the stage's corner in the page
 
-// The key held down, repeated by the emulated typematic rate (the browser's own repeat is ignored).
-int HELDKEY = -1;
-std::string HELDCODE;
-double NEXTREPEAT = 0;
-
-// A button is held down for at least MINPRESS ms as the program sees it, so that a tap whose
-// press and release come in the same turn is never lost.
-constexpr double MINPRESS = 40;
-int PENDINGUP = 0;
-double PRESSEDAT[2] = {0, 0};
-
 // Empty polls in a row. A program that only waits polls thousands of times a second with nothing
 // done in between: after a few such polls every empty poll hands the browser a long turn. A
 // program that works between its polls is handed a short turn every LOOKMS, so the page paints
@@ -137,22 +128,15 @@ double NOW() {
   return emscripten_get_now();
 }
 
-// The view for a page of W x H: the largest 4:3 rectangle, or with --scale=N one of 320N x 240N
-// where it fits, centred.
-VIEWRECT VIEWFOR(int w, int h) {
-  int fw = w, fh = h;
-  if (OPT.SCALE > 0) {
-    fw = std::min(w, 320 * OPT.SCALE);
-    fh = std::min(h, 240 * OPT.SCALE);
-  }
-  VIEWRECT v = FITVIEW(fw, fh);
-  v.X += (w - fw) / 2;
-  v.Y += (h - fh) / 2;
-  return v;
+// The input layer's clock: whole milliseconds.
+uint32_t TICKS() {
+  return uint32_t(NOW());
 }
 
+// The view for a page of W x H: the largest 4:3 rectangle, or with --scale=N one of 320N x 240N
+// where it fits, centred.
 void PLACE() {
-  VIEW = VIEWFOR(QB_PAGEWIDTH(), QB_PAGEHEIGHT());
+  VIEW = SCALEDVIEW(QB_PAGEWIDTH(), QB_PAGEHEIGHT(), OPT.SCALE);
   STAGEX = QB_STAGELEFT();
   STAGEY = QB_STAGETOP();
   QB_PLACECANVAS(STAGEX + VIEW.X, STAGEY + VIEW.Y, VIEW.W, VIEW.H);
@@ -161,8 +145,8 @@ void PLACE() {
 void PRESENT() {
   static std::vector<uint8_t> idx(64000), shown(64000), rgba(64000 * 4);
   static bool first = true;
-  if (!FRAMECHANGED() && !first) return;
-  FRAMEINDICES(idx.data());
+  if (!VIEWCHANGED() && !first) return;
+  VIEWINDICES(idx.data());
   int y0 = 0, y1 = 199;
   if (!first) {
     // Only the band of rows that changed: a blinking cursor costs a few rows, not a frame.
@@ -174,7 +158,7 @@ void PRESENT() {
     }
   }
   first = false;
-  const uint32_t *pal = FRAMEPALETTE();
+  const uint32_t *pal = VIEWPALETTE();
   for (size_t i = size_t(y0) * 320; i < size_t(y1 + 1) * 320; i++) {
     uint32_t c = pal[idx[i] & 15];
     rgba[4 * i] = uint8_t(c >> 16);
@@ -191,6 +175,7 @@ int KEYPADKEY(const char *code) {
     return HK_KP0 + (code[6] - '0');
   if (!std::strcmp(code, "NumpadDecimal")) return HK_KPDOT;
   if (!std::strcmp(code, "NumpadEnter")) return HK_ENTER;
+  if (!std::strcmp(code, "NumLock")) return HK_NUMLOCK;
   return -1;
 }
 
@@ -211,6 +196,7 @@ int MAPKEY(const EmscriptenKeyboardEvent &e) {
   if (e.key[0] == 'F' && e.key[1] >= '1' && e.key[1] <= '9') {
     int n = std::atoi(e.key + 1);
     if (n >= 1 && n <= 10 && std::strlen(e.key) <= 3) return HK_F1 + n - 1;
+    if (n >= 11 && n <= 12 && std::strlen(e.key) == 3) return n == 11 ? HK_F11 : HK_F12;
   }
   // A printable character of the PC's set: a single byte from blank to tilde.
   unsigned char c = static_cast<unsigned char>(e.key[0]);
@@ -218,60 +204,46 @@ int MAPKEY(const EmscriptenKeyboardEvent &e) {
   return -1;
 }
 
-EM_BOOL KEYDOWN(int, const EmscriptenKeyboardEvent *e, void *) {
-  if (e->altKey && !std::strcmp(e->key, "Enter")) {
-    QB_TOGGLEFULLSCREEN();
-    return EM_TRUE;
-  }
-  // The browser's and the desktop's own shortcuts stay theirs.
-  if (e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
-  if (!std::strcmp(e->key, "NumLock")) {
-    if (!e->repeat) SETTOGGLES(TOGGLES() ^ TOGGLE_NUMLOCK);
-    return EM_TRUE;
-  }
-  int hk = MAPKEY(*e);
-  if (hk < 0) return EM_FALSE;
-  if (e->repeat) return EM_TRUE;
-  PRESSKEY(hk);
-  HELDKEY = hk;
-  HELDCODE = e->code;
-  NEXTREPEAT = NOW() + TYPEMATICDELAY();
+// The page's name for a physical key, as the input layer matches a release with its press.
+int KEYID(const char *code) {
+  return int(std::hash<std::string_view>{}(code));
+}
+
+// Input for the program: it is taken at the next poll, which the page's turn ends early for.
+void WAKE() {
   INPUT = true;
   QB_WAKE();
+}
+
+void TOGGLEFULLSCREEN() {
+  QB_TOGGLEFULLSCREEN();
+}
+
+EM_BOOL KEYDOWNEVENT(int, const EmscriptenKeyboardEvent *e, void *) {
+  int hk = -1;
+  if (e->altKey && !std::strcmp(e->key, "Enter"))
+    hk = HK_ALTENTER;
+  else if (e->ctrlKey || e->altKey || e->metaKey)
+    return EM_FALSE; // the browser's and the desktop's own shortcuts stay theirs
+  else
+    hk = MAPKEY(*e);
+  if (hk < 0 || !TAKESKEY(hk)) return EM_FALSE;
+  if (e->repeat) return EM_TRUE;
+  if (KEYDOWN(hk, KEYID(e->code), TICKS())) WAKE();
   return EM_TRUE;
 }
 
-EM_BOOL KEYUP(int, const EmscriptenKeyboardEvent *e, void *) {
-  if (HELDKEY >= 0 && HELDCODE == e->code) HELDKEY = -1;
+EM_BOOL KEYUPEVENT(int, const EmscriptenKeyboardEvent *e, void *) {
+  KEYUP(KEYID(e->code));
   return EM_FALSE;
 }
 
-void POINTER(long px, long py) {
-  int x, y;
-  WINDOWTOFRAME(VIEW, int(px) - STAGEX, int(py) - STAGEY, x, y);
-  MOUSEXPOS = 2 * x;
-  MOUSEYPOS = y;
-}
-
 EM_BOOL MOUSEEVENT(int type, const EmscriptenMouseEvent *e, void *) {
-  if (!MOUSEPRESENT) return EM_FALSE;
   if (type != EMSCRIPTEN_EVENT_MOUSEMOVE) {
     int bit = e->button == 0 ? 1 : e->button == 2 ? 2 : 0;
-    if (!bit) return EM_FALSE;
-    int i = bit - 1;
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-      MOUSEBUTTONS |= bit;
-      PENDINGUP &= ~bit;
-      PRESSEDAT[i] = NOW();
-    } else if (NOW() - PRESSEDAT[i] < MINPRESS) {
-      PENDINGUP |= bit; // a quick tap: the program must get to see the button down first
-    } else {
-      MOUSEBUTTONS &= ~bit;
-    }
+    if (!BUTTON(bit, type == EMSCRIPTEN_EVENT_MOUSEDOWN, TICKS())) return EM_FALSE;
   }
-  POINTER(e->clientX, e->clientY);
-  INPUT = true;
-  QB_WAKE();
+  if (POINTER(VIEW, int(e->clientX) - STAGEX, int(e->clientY) - STAGEY)) WAKE();
   return EM_FALSE;
 }
 
@@ -280,49 +252,16 @@ EM_BOOL RESIZED(int, const EmscriptenUiEvent *, void *) {
   return EM_FALSE;
 }
 
-// A page that loses the focus never hears of the keys and buttons let go meanwhile.
 EM_BOOL BLURRED(int, const EmscriptenFocusEvent *, void *) {
-  HELDKEY = -1;
-  MOUSEBUTTONS = 0;
-  PENDINGUP = 0;
+  FOCUSLOST();
   return EM_FALSE;
 }
 
-// Releases that came too soon after their press, applied once the press has been seen.
-bool RELEASELATE() {
-  bool got = false;
-  for (int i = 0; i < 2; i++)
-    if ((PENDINGUP & (1 << i)) && NOW() - PRESSEDAT[i] >= MINPRESS) {
-      PENDINGUP &= ~(1 << i);
-      MOUSEBUTTONS &= ~(1 << i);
-      got = true;
-    }
-  return got;
-}
-
-bool REPEATKEY() {
-  if (HELDKEY < 0 || NOW() < NEXTREPEAT) return false;
-  PRESSKEY(HELDKEY);
-  NEXTREPEAT = NOW() + TYPEMATICPERIOD();
-  return true;
-}
-
-// What came since the last look: input from the page, and what the backend owed the program.
+// What came since the last look: input from the page, and what the layer owed the program.
 bool TAKEN() {
   bool got = INPUT;
   INPUT = false;
-  got |= RELEASELATE();
-  return REPEATKEY() || got;
-}
-
-// Milliseconds until the backend owes the program something without new input: at most LIMIT.
-int UNTILDUE(int limit) {
-  double now = NOW();
-  auto bound = [&](double at) { limit = std::min(limit, std::max(0, int(at - now + 0.999))); };
-  if (HELDKEY >= 0) bound(NEXTREPEAT);
-  for (int i = 0; i < 2; i++)
-    if (PENDINGUP & (1 << i)) bound(PRESSEDAT[i] + MINPRESS);
-  return limit;
+  return DUE(TICKS()) || got;
 }
 
 void LOOK() {
@@ -342,9 +281,9 @@ void POLL() {
     }
   } else {
     LOOK();
-    if (KEYBUFFEREMPTY() && !PENDINGUP) QB_SETTLED();
+    if (KEYBUFFEREMPTY() && !RELEASEPENDING()) QB_SETTLED();
     if (!WAITED) {
-      QB_BLOCK(UNTILDUE(CLOCKREAD ? CLOCKBLOCKMS : IDLEBLOCKMS));
+      QB_BLOCK(UNTILDUE(CLOCKREAD ? CLOCKBLOCKMS : IDLEBLOCKMS, TICKS()));
       if (TAKEN()) IDLEPOLLS = 0;
     }
   }
@@ -360,10 +299,9 @@ void WAIT(int ms) {
   // never holds the page.
   do {
     double left = end - NOW();
-    QB_BLOCK(left > 0 ? UNTILDUE(int(left + 0.999)) : 0);
+    QB_BLOCK(left > 0 ? UNTILDUE(int(left + 0.999), TICKS()) : 0);
     // Keys typed meanwhile wait in the buffer, and a held key repeats, as on the PC.
-    RELEASELATE();
-    REPEATKEY();
+    DUE(TICKS());
   } while (NOW() < end);
   WAITED = true;
   LASTPOLLEND = NOW();
@@ -398,13 +336,14 @@ void STARTWEB() {
   STARTED = NOW();
   QB_TITLE(WINDOWTITLE.c_str());
   const char *doc = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
-  emscripten_set_keydown_callback(doc, nullptr, EM_FALSE, KEYDOWN);
-  emscripten_set_keyup_callback(doc, nullptr, EM_FALSE, KEYUP);
+  emscripten_set_keydown_callback(doc, nullptr, EM_FALSE, KEYDOWNEVENT);
+  emscripten_set_keyup_callback(doc, nullptr, EM_FALSE, KEYUPEVENT);
   emscripten_set_mousemove_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
   emscripten_set_mousedown_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
   emscripten_set_mouseup_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, RESIZED);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, BLURRED);
+  HOSTKEY(HK_ALTENTER, TOGGLEFULLSCREEN);
   ACTIVE = &WEBBACKEND;
   PLACE();
   PRESENT();

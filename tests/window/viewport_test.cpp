@@ -1,17 +1,19 @@
-// Where the frame stands in a window of any size, and which frame pixel the pointer is over.
-#include "runtime/sdl/viewport.h"
+// Where the frame stands in a window or a page of any size, and which frame pixel the pointer is
+// over.
+#include "runtime/view.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using PC::HOST::FITVIEW;
+using PC::HOST::SCALEDVIEW;
 using PC::HOST::VIEWRECT;
 using PC::HOST::WINDOWTOFRAME;
 
 TEST(Viewport, TheLargest4By3RectangleCentred) {
   struct CASE {
-    int W, H, X, Y, RW, RH;
+    int W, H, X, Y, RW, RH, SCALE = 0;
   } cases[] = {
       {.W = 320, .H = 240, .X = 0, .Y = 0, .RW = 320, .RH = 240},
       {.W = 960, .H = 720, .X = 0, .Y = 0, .RW = 960, .RH = 720},
@@ -19,9 +21,12 @@ TEST(Viewport, TheLargest4By3RectangleCentred) {
       {.W = 1000, .H = 450, .X = 200, .Y = 0, .RW = 600, .RH = 450},
       {.W = 400, .H = 700, .X = 0, .Y = 200, .RW = 400, .RH = 300},
       {.W = 321, .H = 240, .X = 0, .Y = 0, .RW = 320, .RH = 240},
+      // A scale asked for: no larger than 320 x 240 times it, centred where it fits.
+      {.W = 1000, .H = 800, .X = 180, .Y = 160, .RW = 640, .RH = 480, .SCALE = 2},
+      {.W = 500, .H = 300, .X = 50, .Y = 0, .RW = 400, .RH = 300, .SCALE = 2},
   };
   for (auto c : cases) {
-    VIEWRECT v = FITVIEW(c.W, c.H);
+    VIEWRECT v = c.SCALE ? SCALEDVIEW(c.W, c.H, c.SCALE) : FITVIEW(c.W, c.H);
     EXPECT_EQ(v.X, c.X) << c.W << "x" << c.H;
     EXPECT_EQ(v.Y, c.Y) << c.W << "x" << c.H;
     EXPECT_EQ(v.W, c.RW) << c.W << "x" << c.H;

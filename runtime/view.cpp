@@ -1,4 +1,6 @@
-#include "runtime/sdl/viewport.h"
+#include "runtime/view.h"
+
+#include "runtime/host.h"
 
 namespace PC::HOST {
 
@@ -20,6 +22,18 @@ VIEWRECT FITVIEW(int w, int h) {
   return v;
 }
 
+VIEWRECT SCALEDVIEW(int w, int h, int scale) {
+  int fw = w, fh = h;
+  if (scale > 0) {
+    fw = fw < 320 * scale ? fw : 320 * scale;
+    fh = fh < 240 * scale ? fh : 240 * scale;
+  }
+  VIEWRECT v = FITVIEW(fw, fh);
+  v.X += (w - fw) / 2;
+  v.Y += (h - fh) / 2;
+  return v;
+}
+
 static int CLAMPED(long n, int hi) {
   return n < 0 ? 0 : n > hi ? hi : int(n);
 }
@@ -29,6 +43,18 @@ void WINDOWTOFRAME(const VIEWRECT &v, int wx, int wy, int &fx, int &fy) {
   // Floor division, so that a pixel left of or above the rectangle never rounds into it.
   fx = dx < 0 ? 0 : CLAMPED(dx * 320 / v.W, 319);
   fy = dy < 0 ? 0 : CLAMPED(dy * 200 / v.H, 199);
+}
+
+bool VIEWCHANGED(int *y0, int *y1) {
+  return FRAMECHANGED(y0, y1);
+}
+
+void VIEWINDICES(uint8_t *out, int y0, int y1) {
+  FRAMEINDICES(out, y0, y1);
+}
+
+const uint32_t *VIEWPALETTE(int *count) {
+  return FRAMEPALETTE(count);
 }
 
 } // namespace PC::HOST

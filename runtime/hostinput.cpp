@@ -1,0 +1,136 @@
+#include "runtime/hostinput.h"
+
+#include "runtime/bioskeys.h"
+#include "runtime/host.h"
+
+#include <vector>
+
+namespace PC::HOST {
+
+namespace {
+
+int HELDKEY = -1, HELDID = 0;
+uint32_t NEXTREPEAT = 0;
+int PENDINGUP = 0;
+uint32_t PRESSEDAT[2] = {0, 0};
+
+HOSTACTION ACTIONS[HK_LAST] = {};
+
+bool WAITING = false;
+std::vector<void (*)()> WAITINGHOOKS;
+
+bool PASSED(uint32_t now, uint32_t at) {
+  return int32_t(now - at) >= 0;
+}
+
+} // namespace
+
+bool KEYDOWN(int key, int id, uint32_t now) {
+  if (key >= 0 && key < HK_LAST && ACTIONS[key]) {
+    ACTIONS[key]();
+    return true;
+  }
+  if (key == HK_NUMLOCK) {
+    SETTOGGLES(TOGGLES() ^ TOGGLE_NUMLOCK);
+    return true;
+  }
+  if (!PRESSKEY(key)) return false;
+  HELDKEY = key;
+  HELDID = id;
+  NEXTREPEAT = now + uint32_t(TYPEMATICDELAY());
+  INPUTCAME();
+  return true;
+}
+
+void KEYUP(int id) {
+  if (HELDKEY >= 0 && id == HELDID) HELDKEY = -1;
+}
+
+bool BUTTON(int bit, bool down, uint32_t now) {
+  if (!MOUSEPRESENT || (bit != 1 && bit != 2)) return false;
+  int i = bit - 1;
+  if (down) {
+    MOUSEBUTTONS |= bit;
+    PENDINGUP &= ~bit;
+    PRESSEDAT[i] = now;
+  } else if (now - PRESSEDAT[i] < MINPRESS) {
+    PENDINGUP |= bit; // a quick tap: the program must get to see the button down first
+  } else {
+    MOUSEBUTTONS &= ~bit;
+  }
+  INPUTCAME();
+  return true;
+}
+
+bool POINTER(const VIEWRECT &v, int wx, int wy) {
+  if (!MOUSEPRESENT) return false;
+  int x, y;
+  WINDOWTOFRAME(v, wx, wy, x, y);
+  MOUSEXPOS = 2 * x;
+  MOUSEYPOS = y;
+  INPUTCAME();
+  return true;
+}
+
+void FOCUSLOST() {
+  HELDKEY = -1;
+  MOUSEBUTTONS = 0;
+  PENDINGUP = 0;
+}
+
+bool DUE(uint32_t now) {
+  bool got = false;
+  for (int i = 0; i < 2; i++)
+    if ((PENDINGUP & (1 << i)) && now - PRESSEDAT[i] >= MINPRESS) {
+      PENDINGUP &= ~(1 << i);
+      MOUSEBUTTONS &= ~(1 << i);
+      got = true;
+    }
+  if (HELDKEY >= 0 && PASSED(now, NEXTREPEAT)) {
+    PRESSKEY(HELDKEY);
+    NEXTREPEAT = now + uint32_t(TYPEMATICPERIOD());
+    got = true;
+  }
+  if (got) INPUTCAME();
+  return got;
+}
+
+int UNTILDUE(int limit, uint32_t now) {
+  auto bound = [&](uint32_t at) {
+    int left = PASSED(now, at) ? 0 : int(at - now);
+    if (left < limit) limit = left;
+  };
+  if (HELDKEY >= 0) bound(NEXTREPEAT);
+  for (int i = 0; i < 2; i++)
+    if (PENDINGUP & (1 << i)) bound(PRESSEDAT[i] + MINPRESS);
+  return limit;
+}
+
+bool RELEASEPENDING() {
+  return PENDINGUP != 0;
+}
+
+bool TAKESKEY(int key) {
+  bool pc = (key >= 32 && key < 127) || (key >= HK_ENTER && key <= HK_NUMLOCK);
+  return pc || (key >= 0 && key < HK_LAST && ACTIONS[key]);
+}
+
+void HOSTKEY(int key, HOSTACTION action) {
+  if (key >= 0 && key < HK_LAST) ACTIONS[key] = action;
+}
+
+void INPUTCAME() {
+  WAITING = false;
+}
+
+void ONWAITING(void (*hook)()) {
+  WAITINGHOOKS.push_back(hook);
+}
+
+void POLLED() {
+  if (WAITING || !KEYBUFFEREMPTY() || PENDINGUP) return;
+  WAITING = true;
+  for (auto hook : WAITINGHOOKS) hook();
+}
+
+} // namespace PC::HOST
