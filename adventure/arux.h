@@ -3,8 +3,9 @@
 // robots, keeps out of the trap, and reaches the store computer of the game's version, which ends
 // the game with the offer to play again.
 //
-// The store is a grid of rooms [GY][GX]: GY the floor 1 (top) to 7, GX the column 1 to 5; row 0,
-// row 8, column 0 and column 6 hold no room, so a move never leaves the grid.
+// The store is a grid of rooms [GY][GX]: GY the floor row 1 (top) to 7 (the ground floor, which
+// the rooms' signs call floor 1), GX the column 1 to 5; row 0, row 8, column 0 and column 6 hold
+// no room, so a move never leaves the grid.
 #pragma once
 
 #include "input/keyboard.h"

@@ -9,7 +9,8 @@
 
 namespace ARUX {
 
-// Floors 1..7 top to bottom, columns 1..5 left to right.
+// Floor rows 1..7 top to bottom (the signs count floors from the ground: row 7 is floor 1),
+// columns 1..5 left to right.
 const GRIDTYPE GRAPHGRID = {
     {0, 0, 0, 0, 0, 0, 0},     {0, 3, 13, 18, 0, 0, 0}, {0, 23, 8, 20, 4, 0, 0},
     {0, 21, 16, 11, 6, 22, 0}, {0, 0, 7, 17, 19, 1, 0}, {0, 0, 0, 15, 12, 10, 0},

@@ -80,7 +80,7 @@ const std::string ENTER = "key ENTER\n";
 // A key no screen takes: the snapshot after it shows the screen once the wait before it is over.
 const std::string LOOK = "key X\n";
 
-// From the start to the stationery on floor 3: down to the radios (their second section), right
+// From the start to the stationery on floor 5: down to the radios (their second section), right
 // through the music to the books, and down their way in the middle.
 const std::string TOSTATIONERY =
     KEYS("W", 6000) + ENTER + KEYS("RW", 6000) + KEYS("W", 6000) + KEYS("W", 6000);
@@ -179,7 +179,7 @@ TEST(AdventureGame, TheMasherVersionIsWonFromTheBackDoor) {
   EXPECT_EQ(g.ROW("housewares", 100, 36, 15), "HOUSEWARES. Pots, pans, toasters and");
 }
 
-// Version 1, the strap: the model car taken on floor 3 switches off the robot before the
+// Version 1, the strap: the model car taken on floor 5 switches off the robot before the
 // computer of the accessories; then the pupil plays again.
 TEST(AdventureGame, TheStrapVersionNeedsTheCarForTheAccessoriesRobot) {
   std::string script = OPENING("PLANT") + TOSTATIONERY + KEYS("RW", 6000) + ENTER;
