@@ -57,7 +57,7 @@ int NOWMS() {
 // timings do not hang on how long a command takes.
 void PAUSE() {
   int start = NOWMS();
-  if (HOST::ACTIVE && !HOST::OPT.HEADLESS) HOST::ACTIVE->WAIT(STEPMS);
+  if (HOST::ACTIVE && !HOST::OPT.HEADLESS) HOST::IDLE(STEPMS);
   int left = STEPMS - (NOWMS() - start);
   if (left > 0) poll(nullptr, 0, left);
 }
