@@ -1,0 +1,45 @@
+// Snapshots are written whole or not at all: a run killed while it writes one (here by a file size
+// limit) leaves no truncated picture under the snapshot's name, and the next run that writes in
+// the folder sweeps the killed run's temporary away.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> TEMPORARIES(const std::string &dir) {
+  std::vector<std::string> found;
+  for (auto &e : fs::directory_iterator(dir)) {
+    std::string n = e.path().filename().string();
+    if (n.size() > 5 && n.compare(n.size() - 5, 5, ".part") == 0) found.push_back(n);
+  }
+  return found;
+}
+
+TEST(Snapshot, ARunKilledWhileWritingLeavesNoTruncatedSnapshot) {
+  std::string dir = HARNESS::WORKFOLDER("snapshot");
+  rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 10000; // less than a snapshot's 64015 bytes
+  setrlimit(RLIMIT_FSIZE, &small);
+  HARNESS::RUN killed = HARNESS::RUNEXE(PROBE_EXE, dir, "key g\nsnap a\nkey q\n");
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(killed.EXITCODE, 128 + SIGXFSZ);
+  EXPECT_FALSE(fs::exists(dir + "/a.pgm"));
+  EXPECT_EQ(TEMPORARIES(dir).size(), 1u);
+
+  HARNESS::RUN again = HARNESS::RUNEXE(PROBE_EXE, dir, "key g\nsnap a\nkey q\n");
+  EXPECT_EQ(again.EXITCODE, 7) << again.STDERR;
+  EXPECT_EQ(HARNESS::READPGM(dir + "/a.pgm").at(0), 2);
+  EXPECT_TRUE(fs::exists(dir + "/a.png"));
+  EXPECT_TRUE(TEMPORARIES(dir).empty());
+}
+
+} // namespace
