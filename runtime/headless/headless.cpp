@@ -58,11 +58,12 @@ void FINISH() {
 
 BACKEND HEADLESSBACKEND = {HEADLESS::POLL, HEADLESS::WAIT, SOUND, HEADLESS::MILLIS, FINISH};
 
+// A script is read from a file or from a pipe (--script=/dev/stdin, the shell's <(...)).
 std::string READSCRIPT(const std::string &path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0)
     REFUSE(64, "cannot read script " + path + ": " + std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) REFUSE(64, "cannot read script " + path + ": not a file");
+  if (S_ISDIR(st.st_mode)) REFUSE(64, "cannot read script " + path + ": a folder");
   FILE *f = std::fopen(path.c_str(), "rb");
   if (!f) REFUSE(64, "cannot read script " + path + ": " + std::strerror(errno));
   std::string text;
