@@ -36,7 +36,8 @@ inline int EVENTCOUNT(const CMD &c) {
   return c.KIND == C_TYPE ? int(c.TEXT.size()) : c.KIND == C_KEY ? c.COUNT : ISINPUT(c) ? 1 : 0;
 }
 
-// What a test can mean: more repeats, a longer wait or a pointer further off the screen is refused.
+// What a test can mean: more repeats, a longer wait or a pointer coordinate beyond MAXOFFSCREEN
+// either way is refused.
 constexpr int MAXREPEAT = 1000000;
 constexpr int MAXWAIT = 24 * 60 * 60 * 1000; // a virtual day, in milliseconds
 constexpr int MAXOFFSCREEN = 10000;
