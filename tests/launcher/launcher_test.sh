@@ -50,7 +50,7 @@ code=0
 "$work/disk/quillabee" 2>"$work/err" || code=$?
 [ "$code" = 1 ] || fail "code $code after the Guide's run-time error"
 [ "$(cat "$work/disk/log")" = "qbg " ] || fail "a program started after a run-time error"
-grep -q "run-time error" "$work/err" || fail "run-time error not reported"
+grep -q "the Guide stopped with the error above" "$work/err" || fail "the error not reported"
 # Installed, the programs stand in one folder and run in another, the pupil's disk, named by the
 # installed command; folder names with blanks and quotes are taken as they are.
 progs="$work/pro grams"
