@@ -2,14 +2,10 @@
 #include "runtime/host.h"
 #include "runtime/xdgdirs.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #ifndef QB_VERSION
 #define QB_VERSION "0"
@@ -107,35 +103,6 @@ constexpr const char *PRINTOUTNAME = "Quillabee printout.txt";
 // Bad lines said of one file, at most; the rest are counted.
 constexpr int MAXSETTINGSWARNINGS = 10;
 
-// PATH's text into TEXT; false with WHY when it is there but not to be read ("" when it is not
-// there at all).
-bool READSETTINGSFILE(const std::string &path, std::string &text, std::string &why) {
-  why.clear();
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) why = std::strerror(errno);
-    return false;
-  }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    why = "not a regular file";
-  } else if (size_t(st.st_size) > MAXSETTINGSBYTES) {
-    why = "larger than " + std::to_string(MAXSETTINGSBYTES / 1024) + " KB";
-  } else {
-    char buf[4096];
-    ssize_t n = 0;
-    while (text.size() <= MAXSETTINGSBYTES && (n = read(fd, buf, sizeof buf)) > 0)
-      text.append(buf, size_t(n));
-    if (n < 0)
-      why = std::strerror(errno);
-    else if (text.size() > MAXSETTINGSBYTES)
-      why = "larger than " + std::to_string(MAXSETTINGSBYTES / 1024) + " KB";
-  }
-  close(fd);
-  if (!why.empty()) text.clear();
-  return why.empty();
-}
-
 // The settings files from the least important to the most: each of $XDG_CONFIG_DIRS (the
 // system's, /etc/xdg, where a teacher sets the room's), the one named first last, then the
 // user's, so that a later line wins over an earlier one.
@@ -153,7 +120,7 @@ void READSETTINGS() {
   for (const std::string &path : SETTINGSFILES()) {
     std::string text, why;
     std::vector<std::string> said;
-    if (READSETTINGSFILE(path, text, why))
+    if (READSMALLFILE(path, MAXSETTINGSBYTES, text, why))
       said = APPLYSETTINGS(text, path);
     else if (!why.empty())
       said.push_back(QUOTE(path, 4096) + ": not read: " + why);

@@ -2,9 +2,14 @@
 // convention says to ignore a relative one.
 #include "runtime/xdgdirs.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace PC::HOST {
 
@@ -63,6 +68,45 @@ std::string FROMUSERDIRS(const std::string &name) {
 }
 
 } // namespace
+
+bool READSMALLFILE(const std::string &path, size_t max, std::string &text, std::string &why) {
+  why.clear();
+  text.clear();
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) why = std::strerror(errno);
+    return false;
+  }
+  std::string toolarge = "larger than " + std::to_string(max / 1024) + " KB";
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+  } else if (size_t(st.st_size) > max) {
+    why = toolarge;
+  } else {
+    char buf[4096];
+    ssize_t n = 0;
+    while (text.size() <= max && (n = read(fd, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+    if (n < 0)
+      why = std::strerror(errno);
+    else if (text.size() > max)
+      why = toolarge; // it grew while read
+  }
+  close(fd);
+  if (!why.empty()) text.clear();
+  return why.empty();
+}
+
+bool WRITEWHOLE(const std::string &path, const std::string &text) {
+  std::string temp = path + "." + std::to_string(getpid()) + ".new";
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  bool ok = write(fd, text.data(), text.size()) == ssize_t(text.size());
+  ok = close(fd) == 0 && ok;
+  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+  unlink(temp.c_str());
+  return false;
+}
 
 bool ISFOLDER(const std::string &path) {
   struct stat st;

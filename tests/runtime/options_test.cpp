@@ -3,6 +3,9 @@
 // and the desktop's folders for what the suite saves for the pupil.
 #include "harness.h"
 #include "runtime/host.h"
+#include "runtime/screenshotfile.h"
+#include "runtime/video.h"
+#include "runtime/windowstate.h"
 #include "runtime/xdgdirs.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,7 @@ protected:
   void TearDown() override {
     for (const char *v : VARS) unsetenv(v);
     for (auto &[k, v] : SAVED) setenv(k.c_str(), v.c_str(), 1);
+    tzset();
     PC::HOST::OPT = PC::HOST::OPTIONS();
   }
   // DIR/quillabee/quillabee.conf under the home (".config", "room", "site").
@@ -291,6 +295,65 @@ TEST_F(Settings, ThePicturesFolderIsFoundAsXdgUserDirFindsIt) {
       unsetenv("XDG_PICTURES_DIR");
     std::string want = *c.WANT ? HOME + c.WANT : "";
     EXPECT_EQ(PC::HOST::PICTURESFOLDER(), want);
+  }
+}
+
+TEST_F(Settings, AScreenshotIsNamedAfterTheProgramAndTheTimeAndWrittenWhole) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  std::time_t when = 1798884930; // 2027-01-02 10:15:30
+  EXPECT_EQ(PC::HOST::SCREENSHOTFILE("kiv", when), "./Quillabee-KIV-2027-01-02-10-15-30.png");
+  std::filesystem::create_directories(HOME + "/Pictures");
+  std::string first = HOME + "/Pictures/Quillabee-KIV-2027-01-02-10-15-30";
+  EXPECT_EQ(PC::HOST::SCREENSHOTFILE("kiv", when), first + ".png");
+  std::ofstream(first + ".png") << "taken";
+  EXPECT_EQ(PC::HOST::SCREENSHOTFILE("kiv", when), first + "-2.png");
+  // Saved: the frame at 640 x 480 in the pictures folder, nothing else left there.
+  PC::SETVIDEOMODE(PC::VMODE_EGA);
+  std::filesystem::remove(first + ".png");
+  std::string path;
+  ASSERT_TRUE(PC::HOST::SAVESCREENSHOT(path));
+  EXPECT_EQ(path.rfind(HOME + "/Pictures/Quillabee-PROBE-20", 0), 0u) << path;
+  std::string png = HARNESS::READFILE(path);
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8)); // 640 x 480
+  int files = 0;
+  for (auto &e : std::filesystem::directory_iterator(HOME + "/Pictures")) files += e.exists();
+  EXPECT_EQ(files, 1);
+  // A folder that cannot be written (not even by root): false.
+  setenv("XDG_PICTURES_DIR", "/proc", 1);
+  EXPECT_FALSE(PC::HOST::SAVESCREENSHOT(path));
+  EXPECT_EQ(path.rfind("/proc/Quillabee-PROBE-", 0), 0u) << path;
+  PC::SETVIDEOMODE(PC::VMODE_TEXT);
+}
+
+TEST_F(Settings, TheWindowsModeGoesToTheNextProgramOfTheSameLauncherOnly) {
+  setenv("XDG_STATE_HOME", (HOME + "/state").c_str(), 1);
+  PC::HOST::WINDOWSTATE got;
+  // Not under the launcher: nothing kept, nothing taken.
+  PC::HOST::SAVEWINDOWSTATE({.FULLSCREEN = true, .W = 960, .H = 720});
+  EXPECT_FALSE(std::filesystem::exists(HOME + "/state/quillabee/window"));
+  setenv("QUILLABEE_LAUNCHER", "1", 1);
+  EXPECT_FALSE(PC::HOST::LOADWINDOWSTATE(got)); // the first program of the run
+  PC::HOST::SAVEWINDOWSTATE({.FULLSCREEN = true, .W = 960, .H = 720});
+  ASSERT_TRUE(PC::HOST::LOADWINDOWSTATE(got));
+  EXPECT_TRUE(got.FULLSCREEN);
+  EXPECT_EQ(got.W, 960);
+  EXPECT_EQ(got.H, 720);
+  EXPECT_EQ(std::filesystem::status(HOME + "/state/quillabee").permissions() &
+                std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  PC::HOST::SAVEWINDOWSTATE({.FULLSCREEN = false, .W = 640, .H = 480});
+  ASSERT_TRUE(PC::HOST::LOADWINDOWSTATE(got));
+  EXPECT_FALSE(got.FULLSCREEN);
+  EXPECT_EQ(got.W, 640);
+  // Another run of the launcher's, or a damaged file: the options count.
+  for (const char *text : {"launcher=1\nfullscreen=yes\nsize=960x720\n", "launcher=", "",
+                           "launcher=@\nfullscreen=yes\nsize=0x720\n"}) {
+    std::string t = text;
+    if (size_t i = t.find('@'); i != std::string::npos) t.replace(i, 1, std::to_string(getppid()));
+    std::ofstream(HOME + "/state/quillabee/window") << t;
+    EXPECT_FALSE(PC::HOST::LOADWINDOWSTATE(got)) << text;
   }
 }
 

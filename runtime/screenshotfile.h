@@ -1,0 +1,18 @@
+// Where F12's screenshots go: the pupil's pictures folder, under a name that says what each is.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace PC::HOST {
+
+// The file for a screenshot of PROGRAM taken at WHEN, in the pictures folder (PICTURESFOLDER, else
+// the disk folder): "Quillabee-KIV-2027-01-02-10-15-30.png", with "-2", "-3", ... before ".png"
+// when a file of that name is there.
+std::string SCREENSHOTFILE(const std::string &program, std::time_t when);
+// Saves the frame as the pupil sees it (WRITESCREENSHOT) into SCREENSHOTFILE for the program now,
+// written whole under a temporary name and then renamed; PATH is the file. False when it could not
+// be written (nothing is left behind).
+bool SAVESCREENSHOT(std::string &path);
+
+} // namespace PC::HOST
