@@ -24,7 +24,7 @@ std::string SCREENSHOTFILE(const std::string &program, std::time_t when) {
   return path;
 }
 
-bool SAVESCREENSHOT(std::string &path) {
+bool TAKESCREENSHOT(std::string &path) {
   path = SCREENSHOTFILE(TITLE, std::time(nullptr));
   size_t slash = path.rfind('/');
   std::string temp = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + "." +

@@ -13,6 +13,6 @@ std::string SCREENSHOTFILE(const std::string &program, std::time_t when);
 // Saves the frame as the pupil sees it (WRITESCREENSHOT) into SCREENSHOTFILE for the program now,
 // written whole under a temporary name and then renamed; PATH is the file. False when it could not
 // be written (nothing is left behind).
-bool SAVESCREENSHOT(std::string &path);
+bool TAKESCREENSHOT(std::string &path);
 
 } // namespace PC::HOST

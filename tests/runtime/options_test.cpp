@@ -312,7 +312,7 @@ TEST_F(Settings, AScreenshotIsNamedAfterTheProgramAndTheTimeAndWrittenWhole) {
   PC::SETVIDEOMODE(PC::VMODE_EGA);
   std::filesystem::remove(first + ".png");
   std::string path;
-  ASSERT_TRUE(PC::HOST::SAVESCREENSHOT(path));
+  ASSERT_TRUE(PC::HOST::TAKESCREENSHOT(path));
   EXPECT_EQ(path.rfind(HOME + "/Pictures/Quillabee-PROBE-20", 0), 0u) << path;
   std::string png = HARNESS::READFILE(path);
   ASSERT_GT(png.size(), 24u);
@@ -322,7 +322,7 @@ TEST_F(Settings, AScreenshotIsNamedAfterTheProgramAndTheTimeAndWrittenWhole) {
   EXPECT_EQ(files, 1);
   // A folder that cannot be written (not even by root): false.
   setenv("XDG_PICTURES_DIR", "/proc", 1);
-  EXPECT_FALSE(PC::HOST::SAVESCREENSHOT(path));
+  EXPECT_FALSE(PC::HOST::TAKESCREENSHOT(path));
   EXPECT_EQ(path.rfind("/proc/Quillabee-PROBE-", 0), 0u) << path;
   PC::SETVIDEOMODE(PC::VMODE_TEXT);
 }
