@@ -4,7 +4,6 @@
 #include "runtime/xdgdirs.h"
 
 #include <cctype>
-#include <cstdio>
 #include <unistd.h>
 
 namespace PC::HOST {
@@ -26,12 +25,7 @@ std::string SCREENSHOTFILE(const std::string &program, std::time_t when) {
 
 bool TAKESCREENSHOT(std::string &path) {
   path = SCREENSHOTFILE(TITLE, std::time(nullptr));
-  size_t slash = path.rfind('/');
-  std::string temp = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + "." +
-                     std::to_string(getpid()) + ".new";
-  if (WRITESCREENSHOT(temp) && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-  unlink(temp.c_str());
-  return false;
+  return WRITESCREENSHOT(path);
 }
 
 } // namespace PC::HOST

@@ -10,9 +10,8 @@ namespace PC::HOST {
 // the disk folder): "Quillabee-KIV-2027-01-02-10-15-30.png", with "-2", "-3", ... before ".png"
 // when a file of that name is there.
 std::string SCREENSHOTFILE(const std::string &program, std::time_t when);
-// Saves the frame as the pupil sees it (WRITESCREENSHOT) into SCREENSHOTFILE for the program now,
-// written whole under a temporary name and then renamed; PATH is the file. False when it could not
-// be written (nothing is left behind).
+// Saves the frame as the pupil sees it (WRITESCREENSHOT, written whole) into SCREENSHOTFILE for
+// the program now; PATH is the file. False when it could not be written.
 bool TAKESCREENSHOT(std::string &path);
 
 } // namespace PC::HOST

@@ -8,7 +8,9 @@
 #include "runtime/host.h"
 #include "runtime/hostinput.h"
 #include "runtime/process.h"
+#include "runtime/screenshotfile.h"
 #include "runtime/sdl/windowicon.h"
+#include "runtime/windowstate.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -31,6 +33,14 @@ namespace {
 SDL_Window *WINDOW = nullptr;
 int XFD = -1; // the X11 display connection, when the window is on X11
 bool FORCEPRESENT = true;
+
+// F12's sign that the screenshot was taken: the window's border white for a moment, drawn over
+// the frame as the window shows it, never into display memory.
+bool FLASHING = false;
+uint32_t FLASHEND = 0;
+constexpr uint32_t FLASHMS = 400;
+// The window's size when it last was not fullscreen, for the next program of the launcher's run.
+int WINDOWEDW = 0, WINDOWEDH = 0;
 
 // The speaker: the audio device is opened at the first tone and closed again after a while of
 // silence, so a silent program has no audio thread waking it.
@@ -157,18 +167,30 @@ SDL_Rect DRAWROWS(SDL_Surface *s, const VIEWRECT &v, const uint8_t *idx, int y0,
   return SDL_Rect{v.X, v.Y + r0, v.W, r1 - r0 + 1};
 }
 
+void DRAWFLASH(SDL_Surface *s) {
+  int b = std::max(4, std::min(s->w, s->h) / 60);
+  SDL_Rect edges[4] = {
+      {0, 0, s->w, b}, {0, s->h - b, s->w, b}, {0, 0, b, s->h}, {s->w - b, 0, b, s->h}};
+  SDL_FillRects(s, edges, 4, SDL_MapRGB(s->format, 255, 255, 255));
+}
+
 void PRESENT() {
   static std::vector<uint8_t> idx(64000);
+  if (FLASHING && SDL_TICKS_PASSED(SDL_GetTicks(), FLASHEND)) {
+    FLASHING = false;
+    FORCEPRESENT = true; // the border shows the frame again
+  }
   int y0 = 0, y1 = 199;
   bool changed = VIEWCHANGED(&y0, &y1);
   if (!changed && !FORCEPRESENT) return;
   SDL_Surface *s = SDL_GetWindowSurface(WINDOW);
   if (!s) return;
   VIEWRECT v = CURRENTVIEW(s);
-  if (FORCEPRESENT) {
+  if (FORCEPRESENT || FLASHING) {
     VIEWINDICES(idx.data());
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     DRAWROWS(s, v, idx.data(), 0, 199);
+    if (FLASHING) DRAWFLASH(s);
     SDL_UpdateWindowSurface(WINDOW);
     FORCEPRESENT = false;
   } else {
@@ -262,24 +284,33 @@ bool WINDOWPOINTER(int wx, int wy) {
   return POINTER(CURRENTVIEW(s), px, py);
 }
 
+bool FULLSCREEN() {
+  return SDL_GetWindowFlags(WINDOW) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void TOGGLEFULLSCREEN() {
-  bool full = SDL_GetWindowFlags(WINDOW) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(WINDOW, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!FULLSCREEN()) SDL_GetWindowSize(WINDOW, &WINDOWEDW, &WINDOWEDH);
+  SDL_SetWindowFullscreen(WINDOW, FULLSCREEN() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   FORCEPRESENT = true;
 }
 
-// F12 saves the frame as the pupil sees it, at 4:3, in the pictures folder (the disk folder when
-// there is none), named after the program and the time.
+// F12 saves the frame as the pupil sees it, at 4:3, in the pictures folder (screenshotfile.h).
 void SAVESCREENSHOT() {
-  std::string dir = ".";
-  if (const char *p = std::getenv("XDG_PICTURES_DIR"); p && *p) dir = p;
-  char stamp[32];
-  std::time_t now = std::time(nullptr);
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-  std::string base = dir + "/" + TITLE + "-" + stamp, path = base + ".png";
-  for (int n = 2; access(path.c_str(), F_OK) == 0; n++)
-    path = base + "-" + std::to_string(n) + ".png";
-  if (!WRITESCREENSHOT(path)) HOSTWARNING(("cannot write the screenshot " + path).c_str());
+  std::string path;
+  if (!TAKESCREENSHOT(path)) {
+    HOSTWARNING(("cannot write the screenshot " + path).c_str());
+    return;
+  }
+  FLASHING = true;
+  FLASHEND = SDL_GetTicks() + FLASHMS;
+  FORCEPRESENT = true;
+}
+
+// Milliseconds until the backend owes the program or the window something: at most LIMIT.
+int DUEIN(int limit) {
+  uint32_t now = SDL_GetTicks();
+  if (FLASHING) limit = std::min(limit, SDL_TICKS_PASSED(now, FLASHEND) ? 0 : int(FLASHEND - now));
+  return UNTILDUE(limit, now);
 }
 
 // Handles one event; true when it delivered input to the program.
@@ -377,7 +408,7 @@ void POLL() {
     CLOSEIDLEAUDIO();
     bool clock = CLOCKREAD;
     CLOCKREAD = false;
-    if (BLOCK(UNTILDUE(clock ? CLOCKBLOCKMS : IDLEBLOCKMS, SDL_GetTicks()))) IDLEPOLLS = 0;
+    if (BLOCK(DUEIN(clock ? CLOCKBLOCKMS : IDLEBLOCKMS))) IDLEPOLLS = 0;
   }
   LASTPOLLEND = SDL_GetPerformanceCounter();
 }
@@ -390,8 +421,8 @@ void WAIT(int ms) {
   for (;;) {
     int left = int(end - SDL_GetTicks());
     if (left <= 0) break;
-    BLOCK(UNTILDUE(left, SDL_GetTicks()));
-    if (FORCEPRESENT) PRESENT();
+    BLOCK(DUEIN(left));
+    if (FORCEPRESENT || FLASHING) PRESENT();
   }
   CLOSEIDLEAUDIO();
   LASTWAITEND = SDL_GetPerformanceCounter();
@@ -411,6 +442,8 @@ uint32_t MILLIS() {
 }
 
 void FINISH() {
+  if (!FULLSCREEN()) SDL_GetWindowSize(WINDOW, &WINDOWEDW, &WINDOWEDH);
+  SAVEWINDOWSTATE({.FULLSCREEN = FULLSCREEN(), .W = WINDOWEDW, .H = WINDOWEDH});
   if (AUDIO) SDL_CloseAudioDevice(AUDIO);
   SDL_Quit();
 }
@@ -455,10 +488,14 @@ void STARTSDL() {
       if (s >= 1) scale = s;
     }
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (OPT.FULLSCREEN ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  WINDOWSTATE mode = {.FULLSCREEN = OPT.FULLSCREEN, .W = 320 * scale, .H = 240 * scale};
+  LOADWINDOWSTATE(mode); // as the launcher's program before this one left its window
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (mode.FULLSCREEN ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   WINDOW = SDL_CreateWindow(WINDOWTITLE.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            320 * scale, 240 * scale, flags);
+                            mode.W, mode.H, flags);
   if (!WINDOW) NODISPLAY(SDL_GetError());
+  WINDOWEDW = mode.W;
+  WINDOWEDH = mode.H;
   SDL_SetWindowMinimumSize(WINDOW, 320, 240);
   SETICON();
   SDL_SysWMinfo wm;

@@ -245,6 +245,7 @@ TEST_F(Window, EachProgramInTheListIsPickedByItsLineAtTwoSizes) {
 // How many frame pixels the window shows in another colour than the frame holds.
 int WRONGPIXELS(WINDOW &w) {
   std::vector<uint8_t> frame = FRAME(w);
+  PAUSE(800); // the screenshot's sign over the window's border gone
   int ww = 0, wh = 0;
   std::vector<uint32_t> px = WINDOWPIXELS(w, ww, wh);
   if (frame.empty() || px.empty()) return -1;
@@ -276,6 +277,108 @@ TEST_F(Window, FullscreenAndBackKeepsTheWindowAndThePictureWhole) {
   EXPECT_EQ(WRONGPIXELS(w), 0) << "back in the window";
   CLOSE(w);
   EXPECT_EQ(EXITCODE(w, 10000), 0);
+}
+
+// The window's pixels on its border, each white or not.
+int WHITEBORDER(const WINDOW &w) {
+  int ww = 0, wh = 0, white = 0;
+  std::vector<uint32_t> px = WINDOWPIXELS(w, ww, wh);
+  if (px.empty()) return -1;
+  for (int x = 0; x < ww; x++)
+    white +=
+        (px[size_t(x)] == 0xFFFFFF) + (px[size_t(wh - 1) * size_t(ww) + size_t(x)] == 0xFFFFFF);
+  for (int y = 0; y < wh; y++)
+    white += (px[size_t(y) * size_t(ww)] == 0xFFFFFF) +
+             (px[size_t(y) * size_t(ww) + size_t(ww - 1)] == 0xFFFFFF);
+  return white;
+}
+
+TEST_F(Window, AScreenshotFlashesTheWindowsBorderAndLeavesTheFrameAlone) {
+  WINDOW w = GUIDE(2);
+  ASSERT_FALSE(w.ID.empty());
+  POINTATFRAME(w, 300, 190);
+  PAUSE(300);
+  int ww, wh;
+  SIZE(w, ww, wh);
+  int border = 2 * (ww + wh);
+  ASSERT_LT(WHITEBORDER(w), border / 4); // the Guide's picture: blue and black at its edges
+  PRESS(w, "F12");
+  int most = 0;
+  for (int t = 0; t < 1000 && most < border; t += 20) {
+    most = std::max(most, WHITEBORDER(w));
+    PAUSE(20);
+  }
+  EXPECT_EQ(most, border) << "no white border after F12";
+  PAUSE(800);
+  EXPECT_LT(WHITEBORDER(w), border / 4) << "the border stays white";
+  // What was saved is the frame itself (an EGA picture), and the window shows it again.
+  EXPECT_EQ(WRONGPIXELS(w), 0);
+  CLOSE(w);
+  EXPECT_EQ(EXITCODE(w, 10000), 0);
+}
+
+// The launcher runs each program as its child: so does this test, with the launcher's mark set.
+TEST_F(Window, FullscreenAndTheSizeStayAcrossTheLaunchersRoundTrip) {
+  if (!WINDOWMANAGER()) GTEST_SKIP() << "no window manager (openbox) to make a window fullscreen";
+  std::string state = HARNESS::WORKFOLDER("window-state");
+  setenv("XDG_STATE_HOME", state.c_str(), 1);
+  setenv("QUILLABEE_LAUNCHER", "1", 1);
+  int sw = 0, sh = 0;
+  {
+    WINDOW guide = GUIDE(2);
+    ASSERT_FALSE(guide.ID.empty());
+    KEYS(guide, "alt+Return");
+    PAUSE(500);
+    SIZE(guide, sw, sh);
+    EXPECT_EQ(sw, 1280); // the screen's size
+    EXPECT_EQ(sh, 1024);
+    CLOSE(guide);
+    EXPECT_EQ(EXITCODE(guide, 10000), 0);
+  }
+  {
+    // The program opens fullscreen, as the Guide was; back in a window it has the Guide's size.
+    WINDOW kiv = LAUNCH("kiv", "KIV: A Database of Unionara", {"--scale=3"});
+    ASSERT_FALSE(kiv.ID.empty());
+    PAUSE(500);
+    int w, h;
+    SIZE(kiv, w, h);
+    EXPECT_EQ(w, sw);
+    EXPECT_EQ(h, sh);
+    KEYS(kiv, "alt+Return");
+    PAUSE(500);
+    SIZE(kiv, w, h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    RESIZE(kiv, 800, 600);
+    CLOSE(kiv);
+    EXPECT_EQ(EXITCODE(kiv, 10000), 0);
+  }
+  {
+    // The Guide comes back as the program left it: in a window, at its size.
+    WINDOW guide = LAUNCH("qbg", "Quillabee Guide", {"--scale=2", "--fullscreen"});
+    ASSERT_FALSE(guide.ID.empty());
+    PAUSE(500);
+    int w, h;
+    SIZE(guide, w, h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    CLOSE(guide);
+    EXPECT_EQ(EXITCODE(guide, 10000), 0);
+  }
+  unsetenv("QUILLABEE_LAUNCHER");
+  unsetenv("XDG_STATE_HOME");
+  {
+    // A program of no launcher's run opens as its options say.
+    WINDOW guide = LAUNCH("qbg", "Quillabee Guide", {"--scale=2"});
+    ASSERT_FALSE(guide.ID.empty());
+    PAUSE(500);
+    int w, h;
+    SIZE(guide, w, h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    CLOSE(guide);
+    EXPECT_EQ(EXITCODE(guide, 10000), 0);
+  }
 }
 
 } // namespace

@@ -123,7 +123,11 @@ WINDOW LAUNCH(const std::string &program, const std::string &title,
     std::freopen((w.DIR + "/stderr.txt").c_str(), "w", stderr);
     std::freopen((w.DIR + "/stdout.txt").c_str(), "w", stdout);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Screenshots beside the program, whatever the machine's user-dirs.dirs says; no settings but
+    // the test's.
     setenv("XDG_PICTURES_DIR", w.DIR.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (w.DIR + "/.config").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (w.DIR + "/.xdg").c_str(), 1);
     std::vector<std::string> args = {
         program.find('/') == std::string::npos ? "./" + program : program, "--snap-dir=" + w.DIR};
     for (auto &o : options) args.push_back(o);
@@ -201,6 +205,10 @@ void CLICK(int button) {
 void KEYS(const WINDOW &w, const std::string &keys) {
   XDO("key --window " + w.ID + " --delay 80 " + keys);
   PAUSE(150);
+}
+
+void PRESS(const WINDOW &w, const std::string &key) {
+  XDO("key --window " + w.ID + " " + key);
 }
 
 void PAUSE(int ms) {

@@ -40,6 +40,8 @@ void POINTATFRAME(const WINDOW &w, int fx, int fy);
 void CLICK(int button);
 // Keys as xdotool names them ("Return", "Down", "alt+Return", "a").
 void KEYS(const WINDOW &w, const std::string &keys);
+// One key, and back at once (KEYS lets the program answer).
+void PRESS(const WINDOW &w, const std::string &key);
 // Lets the program answer: real time passes.
 void PAUSE(int ms);
 // The frame as colour numbers, through the F12 screenshot; empty when none came.
