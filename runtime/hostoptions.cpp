@@ -161,7 +161,8 @@ const char *const USAGE[] = {
     "--scale=N              the window's size: N times 320 x 240 (fits the desktop)",
     "--fullscreen           start fullscreen (Alt+Enter switches)",
     "--speak                read the screen aloud (Shift+F11 switches, F11 repeats)",
-    "--printer=PATH         the file the printer writes to, appended (LPT1.PRN)",
+    "--printer=PATH         the file the printer writes to, appended (LPT1.PRN; installed:"
+    " ~/Documents/Quillabee printout.txt)",
     "--print-command=CMD    each print job to the standard input of CMD [ARG...], no shell",
     "--headless             no window and no sound, on a virtual clock (for tests)",
     "--script=FILE          the input of a headless run",
