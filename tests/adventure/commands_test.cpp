@@ -144,14 +144,15 @@ TEST_F(AdventureCommands, TheCandyRobotInTheMasherVersionDropsAShoppingList) {
   EXPECT_EQ(ROBOGRID[7][3], 0);
 }
 
-// In a robot's room a wrong thing, or the computer while the robot stands, gets the man caught;
-// ESC does not.
+// In a robot's room a wrong thing, the right thing while it is not in the knapsack, or the computer
+// while the robot stands, gets the man caught; ESC does not.
 TEST_F(AdventureCommands, AWrongUseInARobotsRoomEndsTheMovesForTheRobot) {
   struct CASE {
     int GY, GX, VERSION;
     const char *ANSWER;
     bool CAUGHT;
   } cases[] = {{.GY = 3, .GX = 1, .VERSION = 0, .ANSWER = "SHOE", .CAUGHT = true},
+               {.GY = 3, .GX = 1, .VERSION = 0, .ANSWER = "RADIO", .CAUGHT = true},
                {.GY = 4, .GX = 5, .VERSION = 1, .ANSWER = "COMPUTER", .CAUGHT = true},
                {.GY = 3, .GX = 1, .VERSION = 0, .ANSWER = "\x1B", .CAUGHT = false}};
   for (auto &c : cases) {

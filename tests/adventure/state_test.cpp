@@ -66,9 +66,10 @@ TEST_F(AdventureState, ANewGamePutsEverythingBack) {
   PLACE(7, 4, 280, 1);
   VER = 3;
   DONE = true;
-  TAKEGRID[2][1] = 0;
-  ROBOGRID[3][1] = 0;
-  HAVETHING[1] = true;
+  // Every item taken and every robot switched off.
+  for (int y = 0; y < 9; y++)
+    for (int x = 0; x < 7; x++) TAKEGRID[y][x] = ROBOGRID[y][x] = 0;
+  for (int i = 1; i <= 6; i++) HAVETHING[i] = true;
   CURTEXT = "RUXEND.TXT";
   MINIGRX::SETTFRCOLOR(8, 0);
   INITIALIZE();
@@ -79,9 +80,14 @@ TEST_F(AdventureState, ANewGamePutsEverythingBack) {
   EXPECT_EQ(MX, 24);
   EXPECT_EQ(MY, 50);
   EXPECT_EQ(MD, 0);
+  for (int y = 0; y < 9; y++)
+    for (int x = 0; x < 7; x++) {
+      EXPECT_EQ(TAKEGRID[y][x], STARTTAKEGRID[y][x]) << "row " << y << ", room " << x;
+      EXPECT_EQ(ROBOGRID[y][x], STARTROBOGRID[y][x]) << "row " << y << ", room " << x;
+    }
   EXPECT_EQ(TAKEGRID[2][1], 1);
   EXPECT_EQ(ROBOGRID[3][1], 1);
-  EXPECT_FALSE(HAVETHING[1]);
+  for (int i = 1; i <= 6; i++) EXPECT_FALSE(HAVETHING[i]) << "item " << i;
   EXPECT_TRUE(CURTEXT.empty());
   EXPECT_TRUE(NAME.empty());
   EXPECT_EQ(MINIGRX::CGATRANSFER[8], 2);
