@@ -158,6 +158,17 @@ TEST_F(VsQuestions, AWrongDeductionIsChangedAndTheSixAreThenFoundCorrect) {
   EXPECT_EQ(NEXT, INTRO);
 }
 
+TEST_F(VsQuestions, AWrongSixthDeductionAloneIsFoundWrong) {
+  ANSWERS({0, 0, 0, 0, 0});
+  FQ = false;
+  FEED(KEYS('B') + TYPED() + KEYS(HK_ENTER, 2) + KEYS('p'));
+  EXPECT_TRUE(RUNS(DOQUEST));
+  ASSERT_EQ(SNAPS().size(), 1u);
+  EXPECT_TRUE(BOXROW(SNAPS()[0], 16, 20, "According to my circuits, at least"));
+  EXPECT_TRUE(ANSWERROW(SNAPS()[0], 5, "Q6 answer B"));
+  EXPECT_EQ(NEXT, PICTURE);
+}
+
 TEST_F(VsQuestions, TheChangeMessageLetsThePupilLeave) {
   ANSWERS({1, 0, 0, 0, 0, 0});
   FQ = false;
