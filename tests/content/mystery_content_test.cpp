@@ -244,7 +244,9 @@ TEST(MysteryQuestions, EachHasOneRightAnswerBehindAKeyTheScreenTakes) {
   for (size_t n = 0; n < qs.size(); n++) {
     const QUESTION &q = qs[n];
     SCOPED_TRACE("question " + std::to_string(n + 1));
-    for (const std::string &l : q.TEXT) EXPECT_LE(l.size(), WIDTH - 2) << "leaves the box: " << l;
+    for (const std::string &l : q.TEXT)
+      EXPECT_LE(l.size(), WIDTH - 2)
+          << "a question line of more than 38 characters draws over the box's frame: " << l;
     for (const std::string &l : q.PROMPTS) EXPECT_LE(l.size(), WIDTH) << l;
     EXPECT_FALSE(q.TEXT[0].empty());
 

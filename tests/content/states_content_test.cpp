@@ -274,7 +274,13 @@ TEST(StatesTexts, EveryLineFitsTheScreenAndPairsItsMarks) {
     for (size_t i = 0; i < lines.size(); i++) {
       const std::string &line = lines[i];
       std::string where = name + " line " + std::to_string(i + 1) + ": " + line;
-      EXPECT_LE(line.size(), SCREENWIDTH) << where;
+      // A centred line is drawn without its ">", from x = 160 - 4 x its length.
+      if (!line.empty() && line[0] == '>')
+        EXPECT_LE(line.size() - 1, SCREENWIDTH)
+            << where << ": a centred line of more than 40 characters loses its first one";
+      else
+        EXPECT_LE(line.size(), SCREENWIDTH)
+            << where << ": a line of more than 40 characters runs off the screen";
       for (char c : line) EXPECT_TRUE(c >= 32 && c <= 126) << where;
       size_t bars = std::count(line.begin(), line.end(), '|');
       EXPECT_TRUE(bars == 0 || bars == 2) << where;
