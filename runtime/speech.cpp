@@ -1,5 +1,5 @@
 // Reading the screen aloud: notes of the texts that stand on the screen, and what of them is read
-// when the program waits.
+// when the program polls for the pupil.
 //
 // A note keeps the bytes its text left in display memory. Looking at them again tells whether the
 // text still stands as drawn, stands inverted (a menu's highlight bar), or is gone (cleared, drawn
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace PC {
@@ -54,10 +55,13 @@ struct FIELDAREA {
 std::vector<UTTERANCE> PENDING;  // typed characters and the zone entered, read next
 std::string ZONE;                // the zone the pointer is in
 std::vector<std::string> CHOSEN; // the texts read as the choice, by place and words
-bool FRESH = false;              // notes or a zone since the last reading
-bool READ = true;                // the screen as it stands has been read
-std::vector<uint8_t> SEEN;       // display memory at the last poll
-bool REPEATED = false;           // the last key was the repeat key, in a text entry
+struct POINT {
+  int X, Y;
+};
+std::vector<POINT> POINTERS; // marks drawn since the last reading (an arrow before an item)
+bool FRESH = false;          // notes or a zone since the last reading
+std::vector<uint8_t> SEEN;   // display memory at the last poll
+bool REPEATED = false;       // the last key was the repeat key, in a text entry
 bool VOICEOPEN = false, VOICEFAILED = false;
 FILE *LOG = nullptr;
 
@@ -227,6 +231,16 @@ std::vector<UTTERANCE> READING(bool whole) {
     chosen.push_back(&n);
     if (std::find(CHOSEN.begin(), CHOSEN.end(), places.back()) == CHOSEN.end()) newly.push_back(&n);
   }
+  // A mark drawn in front of an item points at the choice.
+  for (const POINT &p : POINTERS) {
+    const NOTE *item = nullptr;
+    for (const NOTE &n : NOTES)
+      if (n.LAST != GONE && !n.TYPED && n.X > p.X && std::abs(n.Y - p.Y) <= 3 &&
+          !WORDS(n.T).empty() && (!item || n.X < item->X))
+        item = &n;
+    if (item && std::find(newly.begin(), newly.end(), item) == newly.end()) newly.push_back(item);
+  }
+  POINTERS.clear();
   LINES(screen, SK_SCREEN, out);
   LINES(whole ? chosen : newly, SK_CHOICE, out);
   CHOSEN = places;
@@ -296,6 +310,8 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
   fresh.PLAIN = fresh.LOOK;
   int x2 = fresh.X + 8 * int(t.size()) - 1, y2 = y + 7;
   std::string words = WORDS(t);
+  if (words.empty() && t.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos)
+    POINTERS.push_back({fresh.X, y});
   std::vector<NOTE> kept;
   kept.reserve(NOTES.size() + 2);
   for (NOTE &o : NOTES) {
@@ -363,17 +379,12 @@ void SPEECHPOLL() {
   OPENLOG();
   if (!OPT.SPEAK || !GRAPHICS()) return;
   NEWMODE();
+  // Nothing to look at again while the screen stands as it stood at the last poll.
   const uint8_t *mem = EGAMODE() ? &EGAPLANES[0][0] : CGAMEM;
   size_t size = EGAMODE() ? sizeof EGAPLANES : sizeof CGAMEM;
-  if (SEEN.size() != size || std::memcmp(SEEN.data(), mem, size) != 0) {
-    // The program drew since its last poll: it is not waiting yet.
-    SEEN.assign(mem, mem + size);
-    LOOKAGAIN();
-    READ = false;
-    return;
-  }
-  if (READ && !FRESH) return;
-  READ = true;
+  bool changed = SEEN.size() != size || std::memcmp(SEEN.data(), mem, size) != 0;
+  if (!changed && !FRESH) return;
+  if (changed) SEEN.assign(mem, mem + size);
   SPEAK(READING(false));
 }
 
@@ -390,7 +401,6 @@ void SPEECHREPEAT() {
     return;
   }
   REPEATED = false;
-  READ = true;
   SPEAK(READING(true));
 }
 
@@ -406,7 +416,6 @@ void SPEECHTOGGLE() {
   // A voice that was not there may be there now.
   VOICEFAILED = false;
   SEEN.clear();
-  READ = true;
   SPEAK(READING(true));
 }
 
@@ -417,8 +426,8 @@ void SPEECHRESET() {
   PENDING.clear();
   ZONE.clear();
   CHOSEN.clear();
+  POINTERS.clear();
   FRESH = false;
-  READ = true;
   SEEN.clear();
   REPEATED = false;
 }

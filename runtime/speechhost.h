@@ -26,8 +26,8 @@ struct VOICE {
 // The backend's voice; none in a headless run, which has the log only.
 extern const VOICE *SPEECHVOICE;
 
-// The program polls the keyboard or the mouse. Once it has polled twice with the screen unchanged
-// it waits for the pupil: what it wrote since is read then.
+// The program polls the keyboard or the mouse: it is ready for the pupil, and what it wrote since
+// its last poll is read. (No program of the suite draws a text over several polls.)
 void SPEECHPOLL();
 // What would be read if the program waited now, taken as read. For the tests.
 std::vector<UTTERANCE> SPEECHNOW();
