@@ -40,6 +40,7 @@ struct NOTE {
   std::vector<uint8_t> PLAIN; // and as drawn first
   bool SPOKEN = false;        // read out, or typed and spoken
   bool TYPED = false;         // typed into a text entry
+  bool BLANK = false;         // nothing of it can be read (drawn in the colour of its ground)
   LOOKSTATE LAST = STANDS;    // as last looked at
 };
 
@@ -97,17 +98,37 @@ bool PRINTABLE(char c) {
   return c > ' ' && c <= '~';
 }
 
-// A cell worth looking at: a letter, digit or sign wholly on the screen.
-bool VISIBLE(const NOTE &n, size_t i) {
+bool ONSCREEN(const NOTE &n, size_t i) {
   int x = n.X + 8 * int(i);
-  return PRINTABLE(n.T[i]) && x >= 0 && x + 7 <= MAXX && n.Y >= 0 && n.Y + 7 <= MAXY;
+  return x >= 0 && x + 7 <= MAXX && n.Y >= 0 && n.Y + 7 <= MAXY;
+}
+
+// A cell worth looking at to tell whether the text stands: a letter, digit or sign on the screen.
+bool VISIBLE(const NOTE &n, size_t i) {
+  return PRINTABLE(n.T[i]) && ONSCREEN(n, i);
+}
+
+// A cell of one colour: a letter drawn in the colour of its ground, which nobody can read.
+bool FLAT(const uint8_t *cell) {
+  int cs = CELLSIZE();
+  for (int j = 0; j < cs; j++) {
+    uint8_t want = EGAMODE() ? cell[j % 4] : cell[0];
+    bool solid = EGAMODE() ? (want == 0 || want == 0xFF)
+                           : (want == 0 || want == 0x55 || want == 0xAA || want == 0xFF);
+    if (!solid || cell[j] != want) return false;
+  }
+  return true;
 }
 
 void CAPTURE(NOTE &n) {
   size_t cs = size_t(CELLSIZE());
   n.LOOK.assign(n.T.size() * cs, 0);
-  for (size_t i = 0; i < n.T.size(); i++)
-    if (VISIBLE(n, i)) READCELL(n.X + 8 * int(i), n.Y, &n.LOOK[i * cs]);
+  n.BLANK = true;
+  for (size_t i = 0; i < n.T.size(); i++) {
+    if (!ONSCREEN(n, i)) continue;
+    READCELL(n.X + 8 * int(i), n.Y, &n.LOOK[i * cs]);
+    if (VISIBLE(n, i) && !FLAT(&n.LOOK[i * cs])) n.BLANK = false;
+  }
 }
 
 LOOKSTATE STATE(const NOTE &n) {
@@ -128,18 +149,10 @@ LOOKSTATE STATE(const NOTE &n) {
   return same ? STANDS : inverted ? INVERTED : GONE;
 }
 
-// Shown otherwise than first drawn: redrawn in other colours, or inverted.
+// Shown otherwise than first drawn: inverted, or drawn again in other colours or with another mark.
 bool HIGHLIGHTED(const NOTE &n) {
-  if (n.LAST == GONE || n.PLAIN.size() != n.LOOK.size()) return false;
-  size_t cs = size_t(CELLSIZE());
-  for (size_t i = 0; i < n.T.size(); i++) {
-    if (!VISIBLE(n, i)) continue;
-    for (size_t j = 0; j < cs; j++) {
-      uint8_t now = n.LAST == INVERTED ? uint8_t(~n.LOOK[i * cs + j]) : n.LOOK[i * cs + j];
-      if (now != n.PLAIN[i * cs + j]) return true;
-    }
-  }
-  return false;
+  if (n.LAST == GONE) return false;
+  return n.LAST == INVERTED || (n.PLAIN.size() == n.LOOK.size() && n.PLAIN != n.LOOK);
 }
 
 // The words of a text: the font's pictures and symbols as blanks, one blank between words.
@@ -223,7 +236,7 @@ std::vector<UTTERANCE> READING(bool whole) {
   std::vector<const NOTE *> screen, chosen, newly;
   std::vector<std::string> places;
   for (NOTE &n : NOTES) {
-    if (n.LAST == GONE) continue;
+    if (n.LAST == GONE || n.BLANK) continue;
     if (whole || (!n.SPOKEN && !n.TYPED)) screen.push_back(&n);
     n.SPOKEN = true;
     if (n.TYPED || !HIGHLIGHTED(n)) continue;
@@ -235,7 +248,7 @@ std::vector<UTTERANCE> READING(bool whole) {
   for (const POINT &p : POINTERS) {
     const NOTE *item = nullptr;
     for (const NOTE &n : NOTES)
-      if (n.LAST != GONE && !n.TYPED && n.X > p.X && std::abs(n.Y - p.Y) <= 3 &&
+      if (n.LAST != GONE && !n.BLANK && !n.TYPED && n.X > p.X && std::abs(n.Y - p.Y) <= 3 &&
           !WORDS(n.T).empty() && (!item || n.X < item->X))
         item = &n;
     if (item && std::find(newly.begin(), newly.end(), item) == newly.end()) newly.push_back(item);
@@ -310,13 +323,15 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
   fresh.PLAIN = fresh.LOOK;
   int x2 = fresh.X + 8 * int(t.size()) - 1, y2 = y + 7;
   std::string words = WORDS(t);
-  if (words.empty() && t.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos)
+  // The font's pictures (codes 1 to 31) alone: an arrow or a hand before an item.
+  if (words.empty() && std::any_of(t.begin(), t.end(), [](char c) { return c > 0 && c < ' '; }))
     POINTERS.push_back({fresh.X, y});
-  std::vector<NOTE> kept;
-  kept.reserve(NOTES.size() + 2);
-  for (NOTE &o : NOTES) {
+  // Most texts are drawn where no other stands: only the notes drawn over are taken apart.
+  std::vector<NOTE> parts;
+  for (size_t i = 0; i < NOTES.size();) {
+    const NOTE &o = NOTES[i];
     if (!OVERLAPS(o, fresh.X, y, x2, y2)) {
-      kept.push_back(std::move(o));
+      i++;
       continue;
     }
     if (o.X == fresh.X && o.Y == y && o.LAST != GONE && WORDS(o.T) == words) {
@@ -324,16 +339,17 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
       if (o.PLAIN.size() == fresh.LOOK.size()) fresh.PLAIN = o.PLAIN;
       fresh.SPOKEN = o.SPOKEN;
       fresh.TYPED = o.TYPED;
-      continue;
+    } else {
+      // What is left of it either side of the new text still stands.
+      size_t a = 0, b = o.T.size();
+      while (a < o.T.size() && o.X + 8 * int(a) + 7 < fresh.X) a++;
+      while (b > a && o.X + 8 * int(b - 1) > x2) b--;
+      if (a > 0) parts.push_back(PART(o, 0, a));
+      if (b < o.T.size()) parts.push_back(PART(o, b, o.T.size()));
     }
-    // What is left of it either side of the new text still stands.
-    size_t a = 0, b = o.T.size();
-    while (a < o.T.size() && o.X + 8 * int(a) + 7 < fresh.X) a++;
-    while (b > a && o.X + 8 * int(b - 1) > x2) b--;
-    if (a > 0) kept.push_back(PART(o, 0, a));
-    if (b < o.T.size()) kept.push_back(PART(o, b, o.T.size()));
+    NOTES.erase(NOTES.begin() + long(i));
   }
-  NOTES = std::move(kept);
+  for (NOTE &p : parts) NOTES.push_back(std::move(p));
   if (FIELD.ON) {
     bool inside = y == FIELD.Y && fresh.X >= FIELD.X && x2 <= FIELD.X + 8 * FIELD.N - 1;
     if (inside) {

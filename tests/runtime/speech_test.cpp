@@ -65,7 +65,18 @@ TEST_P(SpeechReading, TextsOverwrittenBeforeTheWaitAreNotRead) {
   PRINT(0, 40, "Press ESC to stop   ");
   SETCOLOR(4, 0);
   BAR(0, 80, 30, 83);
-  EXPECT_EQ(HEARD(), (LINES{"screen: Press ESC to stop", "screen: standing"}));
+  // Drawn in the colour of its ground, a text clears what it covers and says nothing.
+  PRINT(0, 100, "a text to go");
+  SETCOLOR(0, 0);
+  PRINT(0, 100, "a text to go");
+  // A short text over the middle of a longer one: the rest of it still stands.
+  SETCOLOR(15, 0);
+  PRINT(0, 120, "Score: 10 points");
+  PRINT(56, 120, "25");
+  EXPECT_EQ(HEARD(),
+            (LINES{"screen: Press ESC to stop", "screen: standing", "screen: Score: 25 points"}));
+  PRINT(56, 120, "30");
+  EXPECT_EQ(HEARD(), LINES{"screen: 30"});
 }
 
 TEST_P(SpeechReading, WhatWasReadIsNotReadAgainUnlessItWasGoneAndDrawnAnew) {
@@ -119,6 +130,25 @@ TEST_P(SpeechReading, AnItemRedrawnInOtherColoursIsTheChoice) {
   SETCOLOR(14, 0);
   PRINT(40, 40, "\x06 Letters");
   EXPECT_EQ(HEARD(), LINES{"choice: Letters"});
+  // With only its mark drawn otherwise, in the same colours.
+  SETCOLOR(7, 0);
+  PRINT(40, 40, "\x07 Letters");
+  PRINT(40, 20, "\x06 Programs");
+  EXPECT_EQ(HEARD(), LINES{"choice: Programs"});
+}
+
+TEST_P(SpeechReading, AnArrowBeforeAnItemPointsAtTheChoice) {
+  PRINT(24, 75, "Instructions");
+  PRINT(24, 95, "The Case of the Missing Meteorite");
+  SETCOLOR(12, 0);
+  PRINT(8, 75, "\x1a");
+  EXPECT_EQ(HEARD(), (LINES{"screen: Instructions", "screen: The Case of the Missing Meteorite",
+                            "choice: Instructions"}));
+  SETCOLOR(0, 0);
+  BAR(8, 75, 15, 103);
+  SETCOLOR(12, 0);
+  PRINT(8, 95, "\x1a");
+  EXPECT_EQ(HEARD(), LINES{"choice: The Case of the Missing Meteorite"});
 }
 
 } // namespace
