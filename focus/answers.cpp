@@ -4,6 +4,7 @@
 #include "focus/mk.h"
 #include "runtime/bioskeys.h"
 #include "runtime/graph.h"
+#include "runtime/speech.h"
 #include "runtime/timer.h"
 #include "runtime/video.h"
 
@@ -13,6 +14,7 @@ using CGAGRX::FILLBOX;
 
 PC::STR40 READGUESS() {
   FILLBOX(0, 26, PC::MAXX, 33, 0);
+  PC::SPEECHFIELD(0, 26, 38);
   PC::STR40 T;
   for (;;) {
     // The cursor blinks, 100 ms on and 100 ms off, until a key comes.
