@@ -25,6 +25,11 @@ struct VOICE {
 };
 // The backend's voice; none in a headless run, which has the log only.
 extern const VOICE *SPEECHVOICE;
+// The window's, Speech Dispatcher with the desktop's voice, rate and language (the screen
+// reader's too: runtime/sdl/speechd.cpp), and the page's, the browser's speech synthesis
+// (runtime/web/speechpage.cpp, speech.js).
+extern const VOICE SPEECHDISPATCHER;
+extern const VOICE PAGEVOICE;
 
 // The program polls the keyboard or the mouse: it is ready for the pupil, and what it wrote since
 // its last poll is read. (No program of the suite draws a text over several polls.)
