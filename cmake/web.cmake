@@ -37,7 +37,7 @@ endforeach()
 
 # The page, its style and scripts, as they are; its icons from the suite's icon.
 set(QB_PAGE_SOURCES quillabee.html quillabee.css quillabee.js store.js printouts.js keystrip.js
-  quillabee.webmanifest)
+  speech.js quillabee.webmanifest)
 set(pagefiles "")
 foreach(file ${QB_PAGE_SOURCES})
   set(src ${CMAKE_SOURCE_DIR}/runtime/web/${file})

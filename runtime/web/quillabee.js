@@ -317,6 +317,7 @@
         qbTurn: () => state.turns++,
         qbPresented: presented,
         qbFullscreen: toggleFullscreen,
+        qbSpeech: window.QBSPEECH,
       };
       function finish(code, why) {
         if (done) return;
