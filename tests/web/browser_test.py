@@ -108,6 +108,20 @@ KIV = """
   key Y
 """
 
+# The states database read aloud: the introduction, the menus, a word typed into the word search.
+KIVSPOKEN = """
+  key ENTER
+  key ENTER
+  key ENTER
+  key DOWN x2
+  key ENTER
+  type go
+  key ESC
+  key ESC
+  key ESC
+  key Y
+"""
+
 # The found entries printed, each on a sheet of its own.
 KIVPRINTS = KIV.replace("""  snap print
   key DOWN
@@ -231,6 +245,15 @@ def SESSIONS(disk):
                       "key ENTER\n")],
         },
         {
+            # The screen read aloud: what the page hands the browser's speech is what the headless
+            # runs' speech logs say, in the same order.
+            "NAME": "speech",
+            "OPTIONS": {"mouse": "yes", "speak": "yes"},
+            "WINDOW": (800, 600),
+            "SPEECH": True,
+            "RUNS": [("qbg", GUIDESTARTS(KIVROW)), ("kiv", KIVSPOKEN), ("qbg", GUIDELEAVES)],
+        },
+        {
             # The frame small in the middle of a tall window: the pointer still lands on its pixel.
             "NAME": "small-frame-mouse",
             "OPTIONS": {"mouse": "yes", "scale": "1"},
@@ -309,7 +332,7 @@ def DIFFERENCE(got, want):
         count, first % 320, first // 320, got[3 * first:3 * first + 3].hex(), want[3 * first:3 * first + 3].hex())
 
 
-def HEADLESS(disk, work, index, program, script, options):
+def HEADLESS(disk, work, index, program, script, options, speech=False):
     """Plays SCRIPT headless in a copy of the disk's data files; returns (exit code, snapshot dir)."""
     drive = os.path.join(work, "drive")
     if index == 0:
@@ -328,6 +351,8 @@ def HEADLESS(disk, work, index, program, script, options):
     args = [os.path.join(disk, program), "--headless", "--script=" + scriptfile, "--snap-dir=" + snaps,
             "--sound-log=" + os.path.join(snaps, "sound.log")]
     args += ["--%s=%s" % kv for kv in options.items()]
+    if speech:
+        args.append("--speech-log=" + os.path.join(snaps, "speech.log"))
     done = subprocess.run(args, cwd=drive, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
     if done.returncode == 124:
         raise FAILURE("run %d (%s): the script does not end the program" % (index + 1, program))
@@ -443,6 +468,21 @@ class SESSION:
                 index + 1, program, got["sounds"][:20], sounds[:20]))
 
 
+def SPOKEN(page, runs):
+    """The page handed the browser's speech every utterance of the headless speech logs."""
+    want = []
+    for run in runs:
+        with open(os.path.join(run["SNAPS"], "speech.log")) as f:
+            want += [line.rstrip("\n").split(" ", 2)[2] for line in f if line.strip()]
+    got = page.BROWSER.EVAL("window.qbspoken")
+    if not want:
+        raise FAILURE("the headless runs read nothing aloud")
+    if got != want:
+        at = next((i for i, (g, w) in enumerate(zip(got, want)) if g != w), min(len(got), len(want)))
+        raise FAILURE("the page said %d utterances, the headless runs %d; from %d on the page: %r, headless: %r" % (
+            len(got), len(want), at, got[at:at + 3], want[at:at + 3]))
+
+
 def SHEETS(printout):
     """The sheets of a printout as the printer put them on paper: its text cut at each form feed."""
     sheets = printout.replace(b"\r", b"").decode("cp437").split("\f")
@@ -530,7 +570,8 @@ def PLAYBOTH(chromium, args, session):
     os.makedirs(work, exist_ok=True)
     runs = []
     for index, (program, script) in enumerate(session["RUNS"]):
-        code, snaps = HEADLESS(args.disk, work, index, program, script, session["OPTIONS"])
+        code, snaps = HEADLESS(args.disk, work, index, program, script, session["OPTIONS"],
+                               session.get("SPEECH", False))
         runs.append({"PROGRAM": program, "STEPS": STEPS(program, index + 1, script), "CODE": code, "SNAPS": snaps,
                      "SOUNDS": SOUNDS(os.path.join(snaps, "sound.log"))})
     # The launcher's road: each run of the Guide starts the next program, the last one leaves.
@@ -573,6 +614,8 @@ def PLAYBOTH(chromium, args, session):
             state = page.WAITFOR("the page to end the suite", lambda s: s["ended"], SETTLETIME)
             if any(run["SOUNDS"] for run in runs) and state["audio"] not in ("running", "suspended"):
                 raise FAILURE("the speaker played, but the page's Web Audio is %r" % state["audio"])
+            if session.get("SPEECH"):
+                SPOKEN(page, runs)
             if session.get("CLASSROOM"):
                 CLASSROOM(page, server, printout, downloads)
             elif printout:

@@ -48,6 +48,26 @@
   window.qbprints = 0;
   window.print = () => window.qbprints++;
 
+  // A stand-in for the browser's speech synthesis, which headless Chromium has no voice for: what
+  // the page hands it to say, in order.
+  window.qbspoken = [];
+  const synth = {
+    speaking: false,
+    pending: false,
+    paused: false,
+    speak: (u) => window.qbspoken.push(u.text),
+    cancel: () => {},
+    pause: () => {},
+    resume: () => {},
+    getVoices: () => [],
+    addEventListener: () => {},
+  };
+  Object.defineProperty(window, "speechSynthesis", { value: synth, configurable: true });
+  if (!window.SpeechSynthesisUtterance)
+    window.SpeechSynthesisUtterance = function (text) {
+      this.text = text;
+    };
+
   window.qbwatch = {
     arm: (name, frame) => {
       watches.set(name, { want: Uint8Array.from(atob(frame), (c) => c.charCodeAt(0)), shown: false, waiting: [] });
