@@ -78,6 +78,7 @@ enum HOSTKEY : int {
   HK_NUMLOCK, // toggles Num Lock, which the PC kept in its keyboard flags
   // Keys the PC's keyboard did not have, for the host's own use (hostinput.h).
   HK_F11,
+  HK_SHIFTF11,
   HK_F12,
   HK_ALTENTER,
   HK_LAST

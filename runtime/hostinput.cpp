@@ -25,11 +25,14 @@ bool PASSED(uint32_t now, uint32_t at) {
 
 } // namespace
 
+bool RUNHOSTKEY(int key) {
+  if (key < 0 || key >= HK_LAST || !ACTIONS[key]) return false;
+  ACTIONS[key]();
+  return true;
+}
+
 bool KEYDOWN(int key, int id, uint32_t now) {
-  if (key >= 0 && key < HK_LAST && ACTIONS[key]) {
-    ACTIONS[key]();
-    return true;
-  }
+  if (RUNHOSTKEY(key)) return true;
   if (key == HK_NUMLOCK) {
     SETTOGGLES(TOGGLES() ^ TOGGLE_NUMLOCK);
     return true;

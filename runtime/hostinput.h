@@ -40,6 +40,8 @@ bool TAKESKEY(int key);
 // KEY is the host's from now on: a press of it runs ACTION (nullptr: the key is the program's).
 using HOSTACTION = void (*)();
 void HOSTKEY(int key, HOSTACTION action);
+// Runs the action of KEY when it is the host's (a scripted key press, say); false when it is not.
+bool RUNHOSTKEY(int key);
 
 // Input reached the program (the calls above say so themselves; the headless timeline tells it).
 void INPUTCAME();

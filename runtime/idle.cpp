@@ -1,5 +1,6 @@
 #include "runtime/host.h"
 #include "runtime/hostinput.h"
+#include "runtime/speechhost.h"
 
 namespace PC::HOST {
 
@@ -10,6 +11,7 @@ void IDLE(int ms) {
   }
   ACTIVE->POLL();
   POLLED();
+  SPEECHPOLL();
 }
 
 } // namespace PC::HOST

@@ -8,6 +8,7 @@
 // are looked at, so a pointer beside a text (a chooser's Hand on its marker) does not hide it.
 #include "runtime/speech.h"
 #include "runtime/host.h"
+#include "runtime/hostinput.h"
 #include "runtime/speechhost.h"
 #include "runtime/video.h"
 
@@ -402,6 +403,13 @@ void SPEECHPOLL() {
   if (!changed && !FRESH) return;
   if (changed) SEEN.assign(mem, mem + size);
   SPEAK(READING(false));
+}
+
+void SPEECHSTART(const VOICE *voice) {
+  SPEECHVOICE = voice;
+  HOSTKEY(HK_F11, SPEECHREPEAT);
+  HOSTKEY(HK_SHIFTF11, SPEECHTOGGLE);
+  OPENLOG();
 }
 
 std::vector<UTTERANCE> SPEECHNOW() {

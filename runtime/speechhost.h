@@ -31,6 +31,9 @@ extern const VOICE *SPEECHVOICE;
 extern const VOICE SPEECHDISPATCHER;
 extern const VOICE PAGEVOICE;
 
+// The backend's start: VOICE is its voice (none headless); the host's speech keys from now on. A
+// speech log that cannot be written ends the program here, with one line and exit code 64.
+void SPEECHSTART(const VOICE *voice);
 // The program polls the keyboard or the mouse: it is ready for the pupil, and what it wrote since
 // its last poll is read. (No program of the suite draws a text over several polls.)
 void SPEECHPOLL();

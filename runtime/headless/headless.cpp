@@ -3,6 +3,7 @@
 #include "runtime/headless/timeline.h"
 #include "runtime/host.h"
 #include "runtime/process.h"
+#include "runtime/speechhost.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -97,6 +98,7 @@ void STARTHEADLESS() {
     std::setvbuf(SOUNDLOG, nullptr, _IOLBF, 0);
   }
   ACTIVE = &HEADLESSBACKEND;
+  SPEECHSTART(nullptr);
   BEGIN(script, FRONTEND{SNAP, END});
 }
 

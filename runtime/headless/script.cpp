@@ -147,9 +147,11 @@ int KEYNAME(const std::string &n) {
   if (n.size() == 1 && n[0] > 32 && n[0] < 127) return n[0];
   for (auto &e : KEYNAMES)
     if (n == e.NAME) return e.KEY;
+  if (n == "SHIFT+F11") return HOST::HK_SHIFTF11;
   if (n.size() >= 2 && n.size() <= 3 && n[0] == 'F' && DIGITS(n.substr(1)) && n[1] != '0') {
     int f = std::stoi(n.substr(1));
     if (f >= 1 && f <= 10) return HOST::HK_F1 + f - 1;
+    if (f == 11) return HOST::HK_F11;
   }
   if (n.size() == 3 && n[0] == 'K' && n[1] == 'P' && n[2] >= '0' && n[2] <= '9')
     return HOST::HK_KP0 + (n[2] - '0');

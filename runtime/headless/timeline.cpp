@@ -99,7 +99,10 @@ bool TAKE() {
       }
       if (NOW < KEYWAITING + KEYPATIENCEUS) return false;
     }
-    HOST::PRESSKEY(c.KIND == C_KEY ? c.A : uint8_t(c.TEXT[size_t(DONE)]));
+    if (c.KIND == C_TYPE)
+      HOST::PRESSKEY(uint8_t(c.TEXT[size_t(DONE)]));
+    else if (!HOST::RUNHOSTKEY(c.A))
+      HOST::PRESSKEY(c.A);
     break;
   case C_MOUSE:
     // The driver keeps the pointer on the screen.

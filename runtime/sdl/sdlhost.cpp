@@ -10,6 +10,7 @@
 #include "runtime/process.h"
 #include "runtime/screenshotfile.h"
 #include "runtime/sdl/windowicon.h"
+#include "runtime/speechhost.h"
 #include "runtime/windowstate.h"
 
 #include <SDL.h>
@@ -331,6 +332,7 @@ bool HANDLE(const SDL_Event &e) {
     if (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))
       return KEYDOWN(HK_ALTENTER, sc, SDL_GetTicks());
     int hk = MAPKEY(k, sc);
+    if (hk == HK_F11 && (e.key.keysym.mod & KMOD_SHIFT)) hk = HK_SHIFTF11;
     if (hk < 0) {
       // A printable key: its character comes with the text event that follows.
       if (!(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT))) EXPECTTEXT = sc;
@@ -505,6 +507,7 @@ void STARTSDL() {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   HOSTKEY(HK_F12, SAVESCREENSHOT);
+  SPEECHSTART(&SPEECHDISPATCHER);
   HOSTKEY(HK_ALTENTER, TOGGLEFULLSCREEN);
   ACTIVE = &SDLBACKEND;
   PRESENT();

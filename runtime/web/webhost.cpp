@@ -13,6 +13,7 @@
 #include "runtime/host.h"
 #include "runtime/hostinput.h"
 #include "runtime/process.h"
+#include "runtime/speechhost.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -196,7 +197,8 @@ int MAPKEY(const EmscriptenKeyboardEvent &e) {
   if (e.key[0] == 'F' && e.key[1] >= '1' && e.key[1] <= '9') {
     int n = std::atoi(e.key + 1);
     if (n >= 1 && n <= 10 && std::strlen(e.key) <= 3) return HK_F1 + n - 1;
-    if (n >= 11 && n <= 12 && std::strlen(e.key) == 3) return n == 11 ? HK_F11 : HK_F12;
+    if (n == 11 && std::strlen(e.key) == 3) return e.shiftKey ? HK_SHIFTF11 : HK_F11;
+    if (n == 12 && std::strlen(e.key) == 3) return HK_F12;
   }
   // A printable character of the PC's set: a single byte from blank to tilde.
   unsigned char c = static_cast<unsigned char>(e.key[0]);
@@ -344,6 +346,7 @@ void STARTWEB() {
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, RESIZED);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, BLURRED);
   HOSTKEY(HK_ALTENTER, TOGGLEFULLSCREEN);
+  SPEECHSTART(&PAGEVOICE);
   ACTIVE = &WEBBACKEND;
   PLACE();
   PRESENT();

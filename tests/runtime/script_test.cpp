@@ -39,6 +39,8 @@ TEST(Script, EveryCommandReadsAsItsTimelineEntry) {
   } cases[] = {
       {"key ENTER", {"key " + std::to_string(HK_ENTER) + " 0"}},
       {"key F10 x3", {"key " + std::to_string(HK_F1 + 9) + " 0 x3"}},
+      {"key F11\nkey SHIFT+F11",
+       {"key " + std::to_string(HK_F11) + " 0", "key " + std::to_string(HK_SHIFTF11) + " 0"}},
       {"key KP7", {"key " + std::to_string(HK_KP0 + 7) + " 0"}},
       {"key #\nkey y x1000000", {"key 35 0", "key 121 0 x1000000"}},
       {"key SPACE", {"key 32 0"}},
@@ -67,7 +69,7 @@ TEST(Script, BadLinesAreRefusedWithTheirNumber) {
       {"jump 3", "line 1: unknown command: jump"},
       {"key", "line 1: key NAME [xN] expected"},
       {"key NOPE", "line 1: bad key name: NOPE"},
-      {"key F11", "line 1: bad key name: F11"},
+      {"key F12", "line 1: bad key name: F12"},
       {"key F0", "line 1: bad key name: F0"},
       {"key a b c", "line 1: key NAME [xN] expected"},
       {"key a x0", "line 1: bad repeat: x0"},
