@@ -47,6 +47,9 @@ struct BACKEND {
   void (*FINISH)(); // before the process ends
 };
 extern BACKEND *ACTIVE;
+// Ends the program as PC::HALT does, then by signal SIG with the system's default action, so that
+// whoever started it sees it ended by the signal (signals.h).
+[[noreturn]] void ENDBYSIGNAL(int sig);
 // The host's one idle hook, which every service calls when the program polls the keyboard or the
 // mouse (MS < 0) or waits MS milliseconds: the backend's poll or wait, and after a poll what the
 // host does when the program starts waiting for the pupil (hostinput.h). A service that must wait

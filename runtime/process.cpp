@@ -4,6 +4,7 @@
 #include "runtime/timer.h"
 #include "runtime/video.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,7 +64,9 @@ void HOSTWARNING(const char *text) {
   std::fprintf(stderr, "%s: %s\n", HOST::TITLE.c_str(), text);
 }
 
-void HALT(int code) {
+namespace {
+// What every end does: the display back to text, the printer's last sheet, the backend closed.
+void FINISHUP() {
   SETVIDEOMODE(VMODE_TEXT);
   HOST::PRINTEREXIT();
   if (HOST::ACTIVE) {
@@ -71,7 +74,21 @@ void HALT(int code) {
     HOST::ACTIVE->FINISH();
   }
   std::fflush(stdout);
+}
+} // namespace
+
+void HALT(int code) {
+  FINISHUP();
   std::exit(code);
+}
+
+void HOST::ENDBYSIGNAL(int sig) {
+  // A second signal while the program ends (the printer's last sheet) ends it at once.
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, SIG_DFL);
+  FINISHUP();
+  std::fflush(stderr);
+  std::raise(sig);
+  std::_Exit(128 + sig);
 }
 
 void RUNERROR(int code) {

@@ -10,6 +10,7 @@
 #include "runtime/process.h"
 #include "runtime/screenshotfile.h"
 #include "runtime/sdl/windowicon.h"
+#include "runtime/signals.h"
 #include "runtime/speechhost.h"
 #include "runtime/windowstate.h"
 
@@ -70,6 +71,7 @@ constexpr int CLOCKBLOCKMS = 25;
 bool CLOCKREAD = false;
 constexpr uint64_t WORKGAPUS = 100; // this long between two polls is work, not waiting
 constexpr uint32_t LOOKMS = 16;     // a busy program's frame is looked at this often
+constexpr int SIGNALSTEPMS = 100;   // the longest wait without a look for a signal, off X11
 
 void AUDIOCALLBACK(void *, Uint8 *stream, int len) {
   static double phase = 0;
@@ -379,16 +381,20 @@ bool QUEUED() {
 }
 
 // Blocks on the window system for up to MS milliseconds, then takes what came. On X11 the wait is
-// on the display connection itself, and SDL reads it only when something arrived.
+// on the display connection itself, and SDL reads it only when something arrived; a signal that
+// asks the program to end wakes it too. Elsewhere the wait is SDL's, in steps short enough for a
+// signal to end the program soon.
 bool BLOCK(int ms) {
   if (XFD >= 0) {
-    pollfd p = {XFD, POLLIN, 0};
-    if (::poll(&p, 1, ms) > 0) SDL_PumpEvents();
+    pollfd p[2] = {{XFD, POLLIN, 0}, {ENDSIGNALFD(), POLLIN, 0}};
+    if (::poll(p, p[1].fd >= 0 ? 2 : 1, ms) > 0 && p[0].revents) SDL_PumpEvents();
+    ENDIFSIGNALLED();
     return QUEUED();
   }
   SDL_Event e;
   bool got = false;
-  if (SDL_WaitEventTimeout(&e, ms)) got = HANDLE(e);
+  if (SDL_WaitEventTimeout(&e, std::min(ms, SIGNALSTEPMS))) got = HANDLE(e);
+  ENDIFSIGNALLED();
   return QUEUED() || got;
 }
 
@@ -475,6 +481,8 @@ void STARTSDL() {
   MOUSEPRESENT = OPT.MOUSE != 0;
   // The window is drawn in software: no GL stack, its threads and its memory for a small frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL would make the signals a quit event, seen only at the next event from the display.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (QUIETLY([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0) NODISPLAY(SDL_GetError());
   const char *driver = SDL_GetCurrentVideoDriver();
   // The drivers that draw nowhere a person could see.
@@ -510,6 +518,7 @@ void STARTSDL() {
   SPEECHSTART(&SPEECHDISPATCHER);
   HOSTKEY(HK_ALTENTER, TOGGLEFULLSCREEN);
   ACTIVE = &SDLBACKEND;
+  CATCHENDSIGNALS();
   PRESENT();
 }
 

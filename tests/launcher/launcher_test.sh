@@ -16,6 +16,7 @@ echo "$1 \$*" >>log
 [ "$1" = qbg ] || exit 0
 code=\$(head -n 1 queue)
 sed -i 1d queue
+[ "\$code" = hangup ] && kill -HUP \$\$
 exit \$code
 STUB
   chmod +x "$work/disk/$1"
@@ -51,6 +52,24 @@ code=0
 [ "$code" = 1 ] || fail "code $code after the Guide's run-time error"
 [ "$(cat "$work/disk/log")" = "qbg " ] || fail "a program started after a run-time error"
 grep -q "the Guide stopped with the error above" "$work/err" || fail "the error not reported"
+
+# A program ended by a signal ends the suite by the same signal, with no word of the launcher's
+# (the shell names the signal): the Guide, or a program it started.
+rm -f "$work/disk/log"
+printf 'hangup\n0\n' >"$work/disk/queue"
+code=0
+"$work/disk/quillabee" 2>"$work/err" || code=$?
+[ "$code" = 129 ] || fail "code $code after the Guide ended by SIGHUP"
+! grep -q quillabee: "$work/err" || fail "a line for the Guide's end by a signal: $(cat "$work/err")"
+rm -f "$work/disk/log"
+printf '2\n0\n' >"$work/disk/queue"
+printf '#!/bin/sh\necho "kiv $*" >>log\nkill -TERM $$\n' >"$work/disk/kiv"
+code=0
+"$work/disk/quillabee" 2>"$work/err" || code=$?
+[ "$code" = 143 ] || fail "code $code after kiv ended by SIGTERM"
+[ "$(cat "$work/disk/log")" = "qbg 
+kiv " ] || fail "the Guide ran again after kiv ended by a signal"
+stub kiv
 # Installed, the programs stand in one folder and run in another, the pupil's disk, named by the
 # installed command; folder names with blanks and quotes are taken as they are.
 progs="$work/pro grams"

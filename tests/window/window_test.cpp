@@ -1,7 +1,8 @@
 // The programs in a real window under a private X server, driven by xdotool as a pupil would
 // drive them: the pointer lands on the frame pixel under it at every size, keys reach the keyboard
 // unit, the Guide's Hand reaches every zone and its lists by mouse, fullscreen and back keeps the
-// picture whole, and closing the window ends the program with 0.
+// picture whole, closing the window ends the program with 0, and a signal ends it, and the suite,
+// by that signal.
 #include "harness.h"
 #include "runtime/video.h"
 #include "testscreen.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -379,6 +382,39 @@ TEST_F(Window, FullscreenAndTheSizeStayAcrossTheLaunchersRoundTrip) {
     CLOSE(guide);
     EXPECT_EQ(EXITCODE(guide, 10000), 0);
   }
+}
+
+// A signal that asks a program to end ends it from any screen within a second, by that signal, as
+// the shell and the launcher see it.
+TEST_F(Window, ASignalEndsTheProgramWithinASecondByThatSignal) {
+  struct CASE {
+    const char *SCREEN;
+    int SIGNAL;
+  } cases[] = {{.SCREEN = "the mouse question", .SIGNAL = SIGTERM},
+               {.SCREEN = "the title, timed", .SIGNAL = SIGINT},
+               {.SCREEN = "the Guide's picture", .SIGNAL = SIGHUP}};
+  for (auto &c : cases) {
+    WINDOW w = LAUNCH("qbg", "Quillabee Guide", {"--scale=1", "--mouse=yes"});
+    ASSERT_FALSE(w.ID.empty()) << c.SCREEN;
+    if (c.SIGNAL != SIGINT) FRAMEUNTIL(w, MOUSEQUESTION);
+    if (c.SIGNAL == SIGHUP) {
+      KEYS(w, "Return");
+      FRAMEUNTIL(w, [](const std::vector<uint8_t> &f) { return !MOUSEQUESTION(f); });
+    }
+    kill(w.PID, c.SIGNAL);
+    EXPECT_EQ(EXITCODE(w, 1000), 128 + c.SIGNAL) << c.SCREEN;
+  }
+}
+
+TEST_F(Window, TheSuiteEndsWhenTheGuideEndsByASignal) {
+  WINDOW w = LAUNCH("quillabee", "Quillabee Guide", {"--scale=1"});
+  ASSERT_FALSE(w.ID.empty());
+  FRAMEUNTIL(w, MOUSEQUESTION);
+  int guide = WINDOWPID(w);
+  ASSERT_GT(guide, 0);
+  ASSERT_NE(guide, w.PID); // the Guide, not the launcher
+  kill(guide, SIGTERM);
+  EXPECT_EQ(EXITCODE(w, 1000), 128 + SIGTERM);
 }
 
 } // namespace

@@ -304,6 +304,11 @@ void CLOSE(const WINDOW &w) {
   XCloseDisplay(d);
 }
 
+int WINDOWPID(const WINDOW &w) {
+  std::string out = RUNOUT("timeout 5 xdotool getwindowpid " + w.ID + " 2>/dev/null");
+  return out.empty() ? -1 : std::atoi(out.c_str());
+}
+
 int EXITCODE(WINDOW &w, int ms) {
   for (int t = 0; t < ms; t += 20) {
     int status = 0;

@@ -48,6 +48,8 @@ void PAUSE(int ms);
 std::vector<uint8_t> FRAME(WINDOW &w);
 // The window's own pixels (0xRRGGBB, row by row), as the X server holds them.
 std::vector<uint32_t> WINDOWPIXELS(const WINDOW &w, int &width, int &height);
+// The process that owns the window, as the window says; -1 when it does not say.
+int WINDOWPID(const WINDOW &w);
 // Closes the window as the window manager's close button does.
 void CLOSE(const WINDOW &w);
 // Waits up to MS for the program to end; its exit code, or -1 when it is still running (then it
