@@ -1,8 +1,8 @@
 // The programs in a real window under a private X server, driven by xdotool as a pupil would
 // drive them: the pointer lands on the frame pixel under it at every size, keys reach the keyboard
 // unit, the Guide's Hand reaches every zone and its lists by mouse, fullscreen and back keeps the
-// picture whole, closing the window ends the program with 0, and a signal ends it, and the suite,
-// by that signal.
+// picture whole, a four-colour screen shows its palette's colours, closing the window ends the
+// program with 0, and a signal ends it, and the suite, by that signal.
 #include "harness.h"
 #include "runtime/video.h"
 #include "testscreen.h"
@@ -381,6 +381,53 @@ TEST_F(Window, FullscreenAndTheSizeStayAcrossTheLaunchersRoundTrip) {
     EXPECT_EQ(h, 480);
     CLOSE(guide);
     EXPECT_EQ(EXITCODE(guide, 10000), 0);
+  }
+}
+
+// The colours the frame shows: which of the sixteen appear.
+std::vector<int> COLOURSIN(const std::vector<uint8_t> &f) {
+  std::vector<int> seen;
+  for (uint8_t c : f)
+    if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+  std::sort(seen.begin(), seen.end());
+  return seen;
+}
+
+// The EGA numbers of a CGA palette's colours, as the screenshot's colours read back.
+std::vector<int> CGACOLOURS(int palette) {
+  std::vector<int> numbers;
+  for (uint32_t rgb : PC::CGARGB[palette])
+    for (int c = 0; c < 16; c++)
+      if (PC::EGARGB[c] == rgb) numbers.push_back(c);
+  return numbers;
+}
+
+TEST_F(Window, AFourColourScreenShowsThePalettesColoursInTheWindow) {
+  struct CASE {
+    const char *PROGRAM, *TITLE;
+    std::vector<std::string> OPTIONS;
+  } cases[] = {
+      {.PROGRAM = "qbg", .TITLE = "Quillabee Guide", .OPTIONS = {"--display=cga", "--scale=2"}},
+      {.PROGRAM = "mk", .TITLE = "GLOBORAMA", .OPTIONS = {"--scale=3"}}, // four colours always
+  };
+  for (auto &c : cases) {
+    WINDOW w = LAUNCH(c.PROGRAM, c.TITLE, c.OPTIONS);
+    ASSERT_FALSE(w.ID.empty()) << c.PROGRAM;
+    std::vector<uint8_t> frame =
+        FRAMEUNTIL(w, [](const std::vector<uint8_t> &f) { return COLOURSIN(f).size() >= 3; });
+    std::vector<int> colours = COLOURSIN(frame);
+    EXPECT_GE(colours.size(), 3u) << c.PROGRAM;
+    bool inone = false;
+    for (int p = 0; p < 2; p++) {
+      std::vector<int> pal = CGACOLOURS(p);
+      inone = inone || std::all_of(colours.begin(), colours.end(), [&](int n) {
+                return std::find(pal.begin(), pal.end(), n) != pal.end();
+              });
+    }
+    EXPECT_TRUE(inone) << c.PROGRAM << ": colours of no CGA palette";
+    EXPECT_EQ(WRONGPIXELS(w), 0) << c.PROGRAM;
+    CLOSE(w);
+    EXPECT_EQ(EXITCODE(w, 10000), 0) << c.PROGRAM;
   }
 }
 
