@@ -208,7 +208,7 @@ NAMEDKEYS = {
     "DEL": ("Delete", "Delete", 46, "", 0),
     "KPDOT": (".", "NumpadDecimal", 110, ".", 3),
 }
-for n in range(1, 11):
+for n in range(1, 12):
     NAMEDKEYS["F%d" % n] = ("F%d" % n, "F%d" % n, 111 + n, "", 0)
 for n in range(10):
     NAMEDKEYS["KP%d" % n] = (str(n), "Numpad%d" % n, 96 + n, str(n), 3)
@@ -325,13 +325,15 @@ class PAGE:
             " return [r.left, r.top, r.width, r.height]; })()")
 
     def KEY(self, name):
-        key, code, keycode, text, location = KEYEVENT(name)
+        # SHIFT+NAME: the key with Shift held (the screen reading's SHIFT+F11).
+        shift = 8 if name.startswith("SHIFT+") else 0
+        key, code, keycode, text, location = KEYEVENT(name[6:] if shift else name)
         down = {"type": "keyDown", "key": key, "code": code, "windowsVirtualKeyCode": keycode,
-                "nativeVirtualKeyCode": keycode, "location": location}
+                "nativeVirtualKeyCode": keycode, "location": location, "modifiers": shift}
         if text:
             down["text"] = text
         self.BROWSER.CALL("Input.dispatchKeyEvent", **down)
-        self.BROWSER.CALL("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
+        self.BROWSER.CALL("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, modifiers=shift,
                           windowsVirtualKeyCode=keycode, nativeVirtualKeyCode=keycode, location=location)
 
     def ALTENTER(self):

@@ -108,14 +108,21 @@ KIV = """
   key Y
 """
 
-# The states database read aloud: the introduction, the menus, a word typed into the word search.
+# The states database read aloud: the introduction, the menus, the speech off and on again, a word
+# typed into the word search, what stands in its field and the screen again.
 KIVSPOKEN = """
   key ENTER
   key ENTER
+  key SHIFT+F11
+  key DOWN
+  key UP
+  key SHIFT+F11
   key ENTER
   key DOWN x2
   key ENTER
   type go
+  key F11
+  key F11
   key ESC
   key ESC
   key ESC
