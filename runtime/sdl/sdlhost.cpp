@@ -463,6 +463,8 @@ void SETICON() {
                                                          WINDOWICONSIZE, WINDOWICONSIZE, 24,
                                                          WINDOWICONSIZE * 3, SDL_PIXELFORMAT_RGB24);
   if (!icon) return;
+  // The icon is drawn on black; the black round the bee is the icon's transparent ground.
+  SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 0, 0));
   SDL_SetWindowIcon(WINDOW, icon);
   SDL_FreeSurface(icon);
 }
