@@ -1,5 +1,5 @@
-// The backend for a web page: the frame on a canvas at 4:3, the keyboard and the mouse of the
-// page, the speaker through the page's Web Audio, real time.
+// The backend for a web page: the frame on a canvas at 4:3, the keyboard, the mouse and the
+// touches of the page, the speaker through the page's Web Audio, real time.
 //
 // The program runs as on the PC, polling and waiting in its own loops; every wait and every poll
 // that finds nothing hands the browser its turn (the build unwinds the program's stack for it and
@@ -77,10 +77,15 @@ EM_JS(void, QB_PLACECANVAS, (int x, int y, int w, int h), {
   canvas.style.height = h + "px";
 });
 
-EM_JS(int, QB_PAGEWIDTH, (), { return Module.canvas.parentElement.clientWidth; });
-EM_JS(int, QB_PAGEHEIGHT, (), { return Module.canvas.parentElement.clientHeight; });
-EM_JS(int, QB_STAGELEFT, (), { return Module.canvas.parentElement.getBoundingClientRect().left; });
-EM_JS(int, QB_STAGETOP, (), { return Module.canvas.parentElement.getBoundingClientRect().top; });
+// Whole pixels inside the stage, so that the frame never reaches into the strip beside it.
+EM_JS(int, QB_PAGEWIDTH, (),
+      { return Math.floor(Module.canvas.parentElement.getBoundingClientRect().width); });
+EM_JS(int, QB_PAGEHEIGHT, (),
+      { return Math.floor(Module.canvas.parentElement.getBoundingClientRect().height); });
+EM_JS(int, QB_STAGELEFT, (),
+      { return Math.ceil(Module.canvas.parentElement.getBoundingClientRect().left); });
+EM_JS(int, QB_STAGETOP, (),
+      { return Math.ceil(Module.canvas.parentElement.getBoundingClientRect().top); });
 
 EM_JS(void, QB_SOUND, (int hz), {
   if (Module.qbSound) Module.qbSound(hz);
@@ -249,6 +254,89 @@ EM_BOOL MOUSEEVENT(int type, const EmscriptenMouseEvent *e, void *) {
   return EM_FALSE;
 }
 
+// Touches on the frame are the mouse. A finger moves the pointer where it goes, and its release
+// is the left button's click there (move, then the left button: a tap clicks where it lands, a
+// drag where it ends). A finger held still for LONGPRESS ms holds the right button down until it
+// is lifted; a second finger before the first has moved makes the gesture a click of the right
+// button. The strip's keys and the page's buttons are not the frame's: only the stage's touches
+// come here.
+constexpr uint32_t LONGPRESS = 500;
+constexpr int SLOP = 10; // page pixels a finger may wander and still be held still
+bool TOUCHING = false, MOVED = false, TWOFINGERS = false, RIGHTHELD = false;
+int FINGER = 0;
+long STARTX = 0, STARTY = 0;
+uint32_t TOUCHEDAT = 0;
+
+const EmscriptenTouchPoint *OURFINGER(const EmscriptenTouchEvent &e) {
+  for (int i = 0; i < e.numTouches; i++)
+    if (e.touches[i].identifier == FINGER) return &e.touches[i];
+  return nullptr;
+}
+
+bool TOUCHPOINTER(const EmscriptenTouchPoint &t) {
+  return POINTER(VIEW, int(t.clientX) - STAGEX, int(t.clientY) - STAGEY);
+}
+
+EM_BOOL TOUCHSTART(int, const EmscriptenTouchEvent *e, void *) {
+  if (!TOUCHING) {
+    if (e->numTouches != 1) return EM_TRUE;
+    const EmscriptenTouchPoint &t = e->touches[0];
+    TOUCHING = true;
+    MOVED = TWOFINGERS = RIGHTHELD = false;
+    FINGER = t.identifier;
+    STARTX = t.clientX;
+    STARTY = t.clientY;
+    TOUCHEDAT = TICKS();
+    if (TOUCHPOINTER(t)) WAKE();
+  } else if (!MOVED && !RIGHTHELD) {
+    TWOFINGERS = true;
+  }
+  return EM_TRUE; // no mouse events made up from the touch, no scrolling, no zoom
+}
+
+EM_BOOL TOUCHMOVE(int, const EmscriptenTouchEvent *e, void *) {
+  const EmscriptenTouchPoint *t = TOUCHING ? OURFINGER(*e) : nullptr;
+  if (!t || !t->isChanged || TWOFINGERS) return EM_TRUE;
+  if (std::abs(t->clientX - STARTX) > SLOP || std::abs(t->clientY - STARTY) > SLOP) MOVED = true;
+  if (TOUCHPOINTER(*t)) WAKE();
+  return EM_TRUE;
+}
+
+EM_BOOL TOUCHEND(int type, const EmscriptenTouchEvent *e, void *) {
+  const EmscriptenTouchPoint *t = TOUCHING ? OURFINGER(*e) : nullptr;
+  if (!t || !t->isChanged) return EM_TRUE;
+  TOUCHING = false;
+  uint32_t now = TICKS();
+  bool got = false;
+  if (RIGHTHELD) {
+    got = BUTTON(2, false, now);
+  } else if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+    return EM_TRUE;
+  } else {
+    int bit = TWOFINGERS ? 2 : 1;
+    if (!TWOFINGERS) TOUCHPOINTER(*t);
+    got = BUTTON(bit, true, now) && BUTTON(bit, false, now); // the layer keeps it down a while
+  }
+  if (got) WAKE();
+  return EM_TRUE;
+}
+
+// A finger held still long enough is the right button's press.
+bool LONGPRESSDUE(uint32_t now) {
+  if (!TOUCHING || MOVED || TWOFINGERS || RIGHTHELD || now - TOUCHEDAT < LONGPRESS) return false;
+  RIGHTHELD = true;
+  return BUTTON(2, true, now);
+}
+
+// Milliseconds until something is due without new input, the long press too: at most LIMIT.
+int UNTILNEXT(int limit) {
+  uint32_t now = TICKS();
+  limit = UNTILDUE(limit, now);
+  if (TOUCHING && !MOVED && !TWOFINGERS && !RIGHTHELD)
+    limit = std::min(limit, std::max(0, int(TOUCHEDAT + LONGPRESS - now)));
+  return limit;
+}
+
 EM_BOOL RESIZED(int, const EmscriptenUiEvent *, void *) {
   PLACE();
   return EM_FALSE;
@@ -263,7 +351,8 @@ EM_BOOL BLURRED(int, const EmscriptenFocusEvent *, void *) {
 bool TAKEN() {
   bool got = INPUT;
   INPUT = false;
-  return DUE(TICKS()) || got;
+  bool due = DUE(TICKS());
+  return LONGPRESSDUE(TICKS()) || due || got;
 }
 
 void LOOK() {
@@ -285,7 +374,7 @@ void POLL() {
     LOOK();
     if (KEYBUFFEREMPTY() && !RELEASEPENDING()) QB_SETTLED();
     if (!WAITED) {
-      QB_BLOCK(UNTILDUE(CLOCKREAD ? CLOCKBLOCKMS : IDLEBLOCKMS, TICKS()));
+      QB_BLOCK(UNTILNEXT(CLOCKREAD ? CLOCKBLOCKMS : IDLEBLOCKMS));
       if (TAKEN()) IDLEPOLLS = 0;
     }
   }
@@ -301,9 +390,10 @@ void WAIT(int ms) {
   // never holds the page.
   do {
     double left = end - NOW();
-    QB_BLOCK(left > 0 ? UNTILDUE(int(left + 0.999), TICKS()) : 0);
+    QB_BLOCK(left > 0 ? UNTILNEXT(int(left + 0.999)) : 0);
     // Keys typed meanwhile wait in the buffer, and a held key repeats, as on the PC.
     DUE(TICKS());
+    LONGPRESSDUE(TICKS());
   } while (NOW() < end);
   WAITED = true;
   LASTPOLLEND = NOW();
@@ -343,6 +433,10 @@ void STARTWEB() {
   emscripten_set_mousemove_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
   emscripten_set_mousedown_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
   emscripten_set_mouseup_callback(doc, nullptr, EM_FALSE, MOUSEEVENT);
+  emscripten_set_touchstart_callback("#stage", nullptr, EM_FALSE, TOUCHSTART);
+  emscripten_set_touchmove_callback("#stage", nullptr, EM_FALSE, TOUCHMOVE);
+  emscripten_set_touchend_callback("#stage", nullptr, EM_FALSE, TOUCHEND);
+  emscripten_set_touchcancel_callback("#stage", nullptr, EM_FALSE, TOUCHEND);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, RESIZED);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, BLURRED);
   HOSTKEY(HK_ALTENTER, TOGGLEFULLSCREEN);

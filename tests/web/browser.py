@@ -149,6 +149,11 @@ class BROWSER:
             raise RuntimeError("%s: %s" % (method, reply["error"].get("message")))
         return reply.get("result", {})
 
+    def TOUCHSCREEN(self, width, height):
+        """The page is on a touch screen of WIDTH x HEIGHT: touch events, a coarse pointer."""
+        self.CALL("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.CALL("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=True)
+
     def DIALOG(self, timeout):
         """Waits for the page's next dialog; its type ("beforeunload", ...), or None."""
         end = time.monotonic() + timeout
@@ -249,12 +254,17 @@ class PAGE:
         """Reloads the page. LEAVE: whether the page is to ask before it is left (True), not to
         (False), or either (None); the question is answered yes."""
         self.BROWSER.DIALOGS.clear()
+        loaded = threading.Event()
+        self.BROWSER.LISTENERS["Page.loadEventFired"] = lambda params: loaded.set()
         self.BROWSER.EVAL("setTimeout(() => location.reload(), 0), 0")
         asked = self.BROWSER.DIALOG(timeout if leave else 1)
         if asked:
             self.BROWSER.CALL("Page.handleJavaScriptDialog", accept=True)
         if leave is not None and bool(asked) != leave:
             raise TIMEOUT("the page %s before it was left" % ("asked nothing" if leave else "asked"))
+        if not loaded.wait(timeout):
+            raise TIMEOUT("the page did not load again")
+        del self.BROWSER.LISTENERS["Page.loadEventFired"]
 
     def STATE(self):
         return json.loads(self.BROWSER.EVAL("JSON.stringify(window.quillabee || null)"))
@@ -335,6 +345,43 @@ class PAGE:
         self.BROWSER.CALL("Input.dispatchKeyEvent", **down)
         self.BROWSER.CALL("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, modifiers=shift,
                           windowsVirtualKeyCode=keycode, nativeVirtualKeyCode=keycode, location=location)
+
+    def FRAMEPOINT(self, x, y):
+        left, top, width, height = self.CANVASRECT()
+        return math.floor(left + (x + 0.5) * width / 320), math.floor(top + (y + 0.5) * height / 200)
+
+    def TOUCH(self, kind, points):
+        self.BROWSER.CALL("Input.dispatchTouchEvent", type=kind,
+                          touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
+
+    def TAP(self, x, y):
+        """A finger's tap on frame pixel (X, Y)."""
+        self.pointer = self.FRAMEPOINT(x, y)
+        self.TOUCH("touchStart", [self.pointer])
+        self.TOUCH("touchEnd", [])
+
+    def TWOFINGERTAP(self):
+        second = (self.pointer[0] + 40, self.pointer[1])
+        self.TOUCH("touchStart", [self.pointer])
+        self.TOUCH("touchStart", [self.pointer, second])
+        self.TOUCH("touchEnd", [self.pointer])
+        self.TOUCH("touchEnd", [])
+
+    def HOLD(self, down):
+        """A finger put down on the pointer's place, or lifted."""
+        self.TOUCH("touchStart" if down else "touchEnd", [self.pointer] if down else [])
+
+    def STRIPKEY(self, name):
+        """A tap on the key strip's button named NAME."""
+        x, y = self.WHERE("#strip button[aria-label=%s]" % json.dumps(name), 10)
+        self.TOUCH("touchStart", [(x, y)])
+        self.TOUCH("touchEnd", [])
+
+    def TYPETEXT(self, text):
+        """TEXT typed on the device's own keyboard, which the strip's Keyboard brings up."""
+        if not self.BROWSER.EVAL("document.activeElement && document.activeElement.id === 'typing'"):
+            self.STRIPKEY("Keyboard")
+        self.BROWSER.CALL("Input.insertText", text=text)
 
     def ALTENTER(self):
         for kind in ("rawKeyDown", "keyUp"):

@@ -68,6 +68,28 @@ def GUIDESTARTS(row):
 # The programs' rows in the Guide's list of programs.
 KIVROW, ARUXROW, MKROW, VSROW = 34, 60, 110, 155
 
+# The same road on a touch screen: every move of the pointer is a tap.
+TOUCHGUIDESTARTS = GUIDESTARTS(ARUXROW).replace("  snap hand\n", "")
+
+# A tablet's Guide: the right button as a two-finger tap and as a long press, then a tap on LEAVE.
+TOUCHGUIDELEAVES = """
+  wait 2500
+  key ENTER
+  mouse 40 30
+  click left
+  snap list
+  click right
+  snap back
+  mouse 40 30
+  click left
+  press right
+  wait 700
+  release right
+  snap held
+  mouse 259 97
+  click left
+"""
+
 GUIDELEAVES = """
   wait 2500
   key DOWN
@@ -244,6 +266,14 @@ def SESSIONS(disk):
             "RUNS": [("qbg", GUIDESTARTS(KIVROW)), ("kiv", KIVPRINTS), ("qbg", GUIDELEAVES)],
         },
         {
+            # A tablet without a keyboard: taps, the key strip and the device's own keyboard.
+            "NAME": "tablet",
+            "OPTIONS": {"mouse": "yes"},
+            "WINDOW": (1024, 768),
+            "TOUCH": True,
+            "RUNS": [("qbg", TOUCHGUIDESTARTS), ("arux", ARUX), ("qbg", TOUCHGUIDELEAVES)],
+        },
+        {
             "NAME": "cga-keyboard",
             "OPTIONS": {"display": "cga", "mouse": "no"},
             "WINDOW": (640, 900),
@@ -366,20 +396,48 @@ def HEADLESS(disk, work, index, program, script, options, speech=False):
     return done.returncode, snaps
 
 
-def STEPS(program, run, script):
+# The key strip's buttons, by the names of the scripts' keys.
+STRIPKEYS = {"ESC": "ESC", "ENTER": "ENTER", "Y": "Y", "N": "N", "BACKSPACE": "Backspace", "UP": "Up",
+             "DOWN": "Down", "LEFT": "Left", "RIGHT": "Right", "HOME": "Home", "END": "End", "PGUP": "Page Up",
+             "PGDN": "Page Down"}
+
+
+def STEPS(program, run, script, touch=False):
     """The script as the browser plays it: ("input", where, send), ("wait", where, ms) and
-    ("snap", where, name), every repeat and character an input of its own."""
+    ("snap", where, name), every repeat and character an input of its own. On a touch screen a
+    key is the strip's or typed on the device's keyboard, a move and a left click are a tap, a
+    right click a two-finger tap and a held right button a finger held still."""
     steps = []
+    moved = None
     for number, word, rest in PARSE(script):
         where = "run %d (%s), line %d (%s %s)" % (run, program, number, word, rest)
         args = rest.split()
+        if touch and moved and not (word == "click" and args[0] == "left"):
+            raise FAILURE(moved + ": on a touch screen a move is a tap, and a left click follows it")
         if word == "key":
             times = int(args[1][1:]) if len(args) > 1 else 1
-            steps += [("input", where, ("KEY", args[0]))] * times
+            if not touch:
+                steps += [("input", where, ("KEY", args[0]))] * times
+            elif args[0] in STRIPKEYS:
+                steps += [("input", where, ("STRIPKEY", STRIPKEYS[args[0]]))] * times
+            else:
+                steps += [("input", where, ("TYPETEXT", args[0]))] * times
         elif word == "type":
-            steps += [("input", where, ("KEY", c)) for c in rest]
+            steps += [("input", where, ("TYPETEXT", rest))] if touch else [("input", where, ("KEY", c)) for c in rest]
+        elif word == "mouse" and touch:
+            moved = where
+            tap = (int(args[0]), int(args[1]))
         elif word == "mouse":
             steps.append(("input", where, ("MOUSE", int(args[0]), int(args[1]))))
+        elif touch and word == "click" and args[0] == "left" and moved:
+            steps.append(("input", where, ("TAP",) + tap))
+            moved = None
+        elif touch and word == "click" and args[0] == "right":
+            steps.append(("input", where, ("TWOFINGERTAP",)))
+        elif touch and word in ("press", "release") and args[0] == "right":
+            steps.append(("input", where, ("HOLD", word == "press")))
+        elif touch and word in ("press", "release", "click"):
+            raise FAILURE(where + ": not a gesture of a touch screen")
         elif word in ("press", "release"):
             for b in (["left", "right"] if args[0] == "both" else [args[0]]):
                 steps.append(("input", where, ("BUTTON", b, word == "press")))
@@ -500,6 +558,24 @@ def PDFPAGES(pdf):
     return len(re.findall(rb"/Type\s*/Page[^s]", pdf))
 
 
+def STRIPCHECK(page):
+    """The key strip stands beside the frame, not over it, and goes at the first real key."""
+    canvas, strip = page.BROWSER.EVAL(
+        "[document.getElementById('screen'), document.getElementById('strip')].map((e) => {"
+        " const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })")
+    if strip[2] <= strip[0] or not (canvas[2] <= strip[0] or strip[2] <= canvas[0] or canvas[3] <= strip[1]
+                                    or strip[3] <= canvas[1]):
+        raise FAILURE("the key strip %s covers the frame %s" % (strip, canvas))
+    if page.BROWSER.EVAL("document.activeElement.id === 'typing'"):
+        page.STRIPKEY("Keyboard")  # the device's keyboard goes down again
+    page.KEY("ENTER")
+    end = time.monotonic() + SHOWTIME
+    while not page.BROWSER.EVAL("document.getElementById('strip').hidden"):
+        if time.monotonic() > end:
+            raise FAILURE("the key strip stays after a real key")
+        time.sleep(0.05)
+
+
 def CLASSROOM(page, server, printout, downloads):
     """After a lesson with a printout: a reload asks first and keeps the printout; the print view
     holds it as the printer's sheets; the page starts again with the network off."""
@@ -579,7 +655,8 @@ def PLAYBOTH(chromium, args, session):
     for index, (program, script) in enumerate(session["RUNS"]):
         code, snaps = HEADLESS(args.disk, work, index, program, script, session["OPTIONS"],
                                session.get("SPEECH", False))
-        runs.append({"PROGRAM": program, "STEPS": STEPS(program, index + 1, script), "CODE": code, "SNAPS": snaps,
+        runs.append({"PROGRAM": program, "STEPS": STEPS(program, index + 1, script, session.get("TOUCH", False)),
+                     "CODE": code, "SNAPS": snaps,
                      "SOUNDS": SOUNDS(os.path.join(snaps, "sound.log"))})
     # The launcher's road: each run of the Guide starts the next program, the last one leaves.
     for index, run in enumerate(runs):
@@ -605,6 +682,8 @@ def PLAYBOTH(chromium, args, session):
             url = "http://127.0.0.1:%d/quillabee.html" % server.PORT
             if session["OPTIONS"]:
                 url += "?" + urllib.parse.urlencode(session["OPTIONS"])
+            if session.get("TOUCH"):
+                browser.TOUCHSCREEN(width, height)
             started = time.monotonic()
             page = BROWSERS.PAGE(browser, url)
             play = SESSION(page, work)
@@ -623,6 +702,8 @@ def PLAYBOTH(chromium, args, session):
                 raise FAILURE("the speaker played, but the page's Web Audio is %r" % state["audio"])
             if session.get("SPEECH"):
                 SPOKEN(page, runs)
+            if session.get("TOUCH"):
+                STRIPCHECK(page)
             if session.get("CLASSROOM"):
                 CLASSROOM(page, server, printout, downloads)
             elif printout:
