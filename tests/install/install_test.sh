@@ -84,7 +84,8 @@ chmod -R a-w "$prefix"
 printf 'wait 2500\nkey RIGHT x57\nkey UP x17\nkey ENTER\n' >"$work/leave.txt"
 run() {
   code=0
-  (cd "$work/elsewhere" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$data" \
+  (cd "$work/elsewhere" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+    XDG_CONFIG_DIRS="$work/config-system" XDG_DATA_HOME="$data" \
     timeout 60 "$prefix/bin/quillabee" --headless "--script=$work/leave.txt" 2>"$work/err") ||
     code=$?
   [ "$code" = 0 ] || fail "$1: exit code $code"
@@ -133,7 +134,12 @@ touch -d '+1 hour' "$installed/QBLetter.Txt"
 printf 'older\r\n' >>"$installed/QBCredit.TXT"
 touch -d '2000-01-01' "$installed/QBCredit.TXT"
 chmod a-w "$installed" "$installed/QBLetter.Txt" "$installed/QBCredit.TXT"
+# The room's settings (XDG_CONFIG_DIRS, /etc/xdg) count for the installed command too.
+mkdir -p "$work/config-system/quillabee"
+printf 'colour=blue\n' >"$work/config-system/quillabee/quillabee.conf"
 run "second run"
+grep -q "config-system/quillabee/quillabee.conf:1: unknown setting: colour=blue$" "$work/err" ||
+  fail "the room's settings not read"
 cmp -s "$installed/QBLetter.Txt" "$disk/QBLetter.Txt" || fail "a newer installed file not taken"
 cmp -s "$installed/QBCredit.TXT" "$disk/QBCredit.TXT" || fail "an older installed file not taken"
 [ "$(cat "$disk/LPT1.PRN")" = "the pupil's printout" ] || fail "the pupil's file changed"
