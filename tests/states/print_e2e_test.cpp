@@ -341,4 +341,20 @@ TEST(KivPrintCommand, EnterAfterAFailedJobSendsTheSheetAgainWhole) {
   EXPECT_EQ(p.RUN.STDERR, "");
 }
 
+TEST(KivPrintCommand, ASheetLeftAtThePrinterMessageGoesOutWithTheNextPrint) {
+  // ESC at the message leaves the refused sheet with the printer, as lines sent to a printer that
+  // went off line stayed in it: the next print takes it along, on the same sheet, since its form
+  // feed was never taken.
+  std::string dir =
+      STANDIN("if [ ! -e failed ]; then touch failed; cat >/dev/null; exit 1; fi\n" + EACHJOB);
+  PLAYED p = PLAY(TOMAIN + TOSEARCH + TOPACIFIC + PRINTITEM(1, "n") + ITEM(3) + MESSAGEESC +
+                      PRINTITEM(1, "n") + ITEM(2) + AFTER + OUT,
+                  {"--print-command=sh " + dir + "/print.sh"});
+  EXPECT_EQ(p.RUN.EXITCODE, 0) << p.RUN.STDERR;
+  EXPECT_TRUE(CENTRED(p.SNAP("message"), 72, "Please Make sure your printer is", 0));
+  std::string first = ENTRYPRINT(47, false);
+  EXPECT_EQ(JOB(dir, 0), first.substr(0, first.size() - 1) + ENTRYPRINT(37, false));
+  EXPECT_EQ(JOB(dir, 1), "");
+}
+
 } // namespace
