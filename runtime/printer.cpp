@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
@@ -46,23 +47,23 @@ bool REFUSED = false;    // the sheet did not get out the last time it was sent
 bool DELIVERING = false; // a sheet is being sent (the window may be closed meanwhile)
 pid_t JOBPID = -1;       // the command taking it
 
-int NOWMS() {
+int64_t NOWMS() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return int(t.tv_sec * 1000 + t.tv_nsec / 1000000);
+  return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 // A moment of waiting for the printer. The window goes on answering meanwhile (it redraws, its
 // close button ends the program); a headless run's virtual clock stands still, so a script's
 // timings do not hang on how long a command takes.
 void PAUSE() {
-  int start = NOWMS();
+  int64_t start = NOWMS();
   if (HOST::ACTIVE && !HOST::OPT.HEADLESS) HOST::IDLE(STEPMS);
-  int left = STEPMS - (NOWMS() - start);
-  if (left > 0) poll(nullptr, 0, left);
+  int64_t left = STEPMS - (NOWMS() - start);
+  if (left > 0) poll(nullptr, 0, int(left));
 }
 
-bool WRITEALL(int fd, const std::string &text, int deadline) {
+bool WRITEALL(int fd, const std::string &text, int64_t deadline) {
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = write(fd, text.data() + done, text.size() - done);
@@ -83,7 +84,7 @@ bool WRITEALL(int fd, const std::string &text, int deadline) {
 // (a full disk) is cut back off. The file is locked while it is written, so two copies of the
 // program printing to one file put their sheets one after the other.
 bool FILEDELIVER(const std::string &text) {
-  const int deadline = NOWMS() + JOBBOUNDMS;
+  const int64_t deadline = NOWMS() + JOBBOUNDMS;
   // Only a regular file: a link planted in its place leads nowhere, a pipe or a device is none.
   int fd = open(HOST::OPT.PRINTER.c_str(),
                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -110,7 +111,7 @@ bool FILEDELIVER(const std::string &text) {
 // Ends the command's process group: asked first, then killed.
 void ENDCOMMAND(pid_t pid) {
   kill(-pid, SIGTERM);
-  int until = NOWMS() + ENDGRACEMS;
+  const int64_t until = NOWMS() + ENDGRACEMS;
   while (waitpid(pid, nullptr, WNOHANG) == 0) {
     if (NOWMS() >= until) {
       kill(-pid, SIGKILL);
@@ -172,7 +173,7 @@ pid_t STARTCOMMAND(int &in) {
 // The sheet through the command: true when it took it all and ended well in time. A command that
 // has not ended by then is ended.
 bool COMMANDDELIVER(const std::string &text) {
-  const int deadline = NOWMS() + JOBBOUNDMS;
+  const int64_t deadline = NOWMS() + JOBBOUNDMS;
   int in = -1;
   pid_t pid = STARTCOMMAND(in);
   if (pid < 0) return false;
