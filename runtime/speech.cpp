@@ -62,7 +62,7 @@ struct POINT {
 };
 std::vector<POINT> POINTERS; // marks drawn since the last reading (an arrow before an item)
 bool FRESH = false;          // notes or a zone since the last reading
-std::vector<uint8_t> SEEN;   // display memory at the last poll
+std::vector<uint8_t> SEEN;   // display memory as last looked at: after a text or a poll
 bool REPEATED = false;       // the last key was the repeat key, in a text entry
 bool VOICEOPEN = false, VOICEFAILED = false;
 FILE *LOG = nullptr;
@@ -93,6 +93,19 @@ void READCELL(int x, int y, uint8_t *out) {
     else
       for (int b = 0; b < 2; b++) *out++ = CGAMEM[CGAROW(row) + (x >> 2) + b];
   }
+}
+
+const uint8_t *MEMORY() {
+  return EGAMODE() ? &EGAPLANES[0][0] : CGAMEM;
+}
+
+size_t MEMORYSIZE() {
+  return EGAMODE() ? sizeof EGAPLANES : sizeof CGAMEM;
+}
+
+// Display memory as it is now is what was last looked at.
+void LOOKED() {
+  SEEN.assign(MEMORY(), MEMORY() + MEMORYSIZE());
 }
 
 bool PRINTABLE(char c) {
@@ -132,21 +145,31 @@ void CAPTURE(NOTE &n) {
   }
 }
 
-LOOKSTATE STATE(const NOTE &n) {
+struct AREA {
+  int X1, Y1, X2, Y2;
+};
+constexpr AREA NOWHERE = {1, 1, 0, 0};
+
+// How the text stands, looked at in its cells outside AREA; as last looked at when it has none
+// there.
+LOOKSTATE STATE(const NOTE &n, AREA outside = NOWHERE) {
   size_t cs = size_t(CELLSIZE());
   uint8_t cell[32];
   bool any = false, same = true, inverted = true;
   for (size_t i = 0; i < n.T.size() && (same || inverted); i++) {
+    int x = n.X + 8 * int(i);
     if (!VISIBLE(n, i)) continue;
+    if (x <= outside.X2 && outside.X1 <= x + 7 && n.Y <= outside.Y2 && outside.Y1 <= n.Y + 7)
+      continue;
     any = true;
-    READCELL(n.X + 8 * int(i), n.Y, cell);
+    READCELL(x, n.Y, cell);
     for (size_t j = 0; j < cs; j++) {
       uint8_t was = n.LOOK[i * cs + j];
       same = same && cell[j] == was;
       inverted = inverted && cell[j] == uint8_t(~was);
     }
   }
-  if (!any) return GONE;
+  if (!any) return outside.X1 <= outside.X2 ? n.LAST : GONE;
   return same ? STANDS : inverted ? INVERTED : GONE;
 }
 
@@ -234,6 +257,7 @@ std::vector<UTTERANCE> READING(bool whole) {
   std::vector<UTTERANCE> out;
   NEWMODE();
   LOOKAGAIN();
+  LOOKED();
   std::vector<const NOTE *> screen, chosen, newly;
   std::vector<std::string> places;
   for (NOTE &n : NOTES) {
@@ -327,6 +351,16 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
   // The font's pictures (codes 1 to 31) alone: an arrow or a hand before an item.
   if (words.empty() && std::any_of(t.begin(), t.end(), [](char c) { return c > 0 && c < ' '; }))
     POINTERS.push_back({fresh.X, y});
+  // A text drawn again where it stood keeps its note. Under the new text that cannot be seen any
+  // more; the texts around it tell: a screen cleared and drawn anew has lost them, and its texts
+  // are new, though some be the same.
+  bool stood = HOST::OPT.SPEAK;
+  if (stood)
+    for (NOTE &o : NOTES) {
+      LOOKSTATE now = STATE(o, {fresh.X, y, x2, y2});
+      if (o.LAST != GONE && now == GONE) stood = false;
+      o.LAST = now;
+    }
   // Most texts are drawn where no other stands: only the notes drawn over are taken apart.
   std::vector<NOTE> parts;
   for (size_t i = 0; i < NOTES.size();) {
@@ -335,7 +369,7 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
       i++;
       continue;
     }
-    if (o.X == fresh.X && o.Y == y && o.LAST != GONE && WORDS(o.T) == words) {
+    if (stood && o.X == fresh.X && o.Y == y && o.LAST != GONE && WORDS(o.T) == words) {
       // Drawn again where it stood.
       if (o.PLAIN.size() == fresh.LOOK.size()) fresh.PLAIN = o.PLAIN;
       fresh.SPOKEN = o.SPOKEN;
@@ -396,12 +430,9 @@ void SPEECHPOLL() {
   OPENLOG();
   if (!OPT.SPEAK || !GRAPHICS()) return;
   NEWMODE();
-  // Nothing to look at again while the screen stands as it stood at the last poll.
-  const uint8_t *mem = EGAMODE() ? &EGAPLANES[0][0] : CGAMEM;
-  size_t size = EGAMODE() ? sizeof EGAPLANES : sizeof CGAMEM;
-  bool changed = SEEN.size() != size || std::memcmp(SEEN.data(), mem, size) != 0;
+  // Nothing to look at again while the screen stands as it was last looked at.
+  bool changed = SEEN.size() != MEMORYSIZE() || std::memcmp(SEEN.data(), MEMORY(), MEMORYSIZE());
   if (!changed && !FRESH) return;
-  if (changed) SEEN.assign(mem, mem + size);
   SPEAK(READING(false));
 }
 

@@ -2,6 +2,7 @@
 // modes: reading order, texts drawn over or cleared before the wait, texts already read, and a
 // text shown in other colours where it stood as the choice.
 #include "graphics/minigrx.h"
+#include "runtime/host.h"
 #include "runtime/speechhost.h"
 #include "testscreen.h"
 
@@ -34,6 +35,7 @@ protected:
     std::vector<uint8_t> f = TESTSCREEN::TESTFONT();
     std::copy(f.begin(), f.end(), FONT);
     PC::HOST::SPEECHRESET();
+    PC::HOST::OPT.SPEAK = true;
     SETCOLOR(15, 0);
   }
 };
@@ -100,6 +102,12 @@ TEST_P(SpeechReading, WhatWasReadIsNotReadAgainUnlessItWasGoneAndDrawnAnew) {
   EXPECT_EQ(HEARD(), LINES{});
   FPUTIMAGE(0, 0, saved.data(), 0);
   EXPECT_EQ(HEARD(), LINES{});
+  // A screen cleared and drawn anew, a text in other colours where the same stood: new, no choice.
+  SETCOLOR(15, 0);
+  CLS();
+  SETCOLOR(14, 0);
+  PRINT(0, 20, "Question one");
+  EXPECT_EQ(HEARD(), LINES{"screen: Question one"});
 }
 
 TEST_P(SpeechReading, AnInvertedItemIsTheChoiceAndAMoveReadsOnlyTheNewOne) {
