@@ -310,6 +310,19 @@ TEST(SpeechLog, SpeechOffWritesNothingAndSpeechOnChangesNothingTheProgramShowsOr
        "key ENTER\nkey Y\nsnap s0\nkey DOWN\nkey ENTER\ntype SAM\nkey ENTER\nsnap s1\nkey Y\n"
        "key Q\nwait 4000\nsnap s2\nkey A\nwait 4000\nsnap s3\n",
        {}},
+      {"kiv",
+       "key ENTER\nsnap s0\nkey ENTER\nkey ENTER\nsnap s1\nkey DOWN x2\nkey ENTER\ntype go\n"
+       "snap s2\nkey ENTER\nsnap s3\n",
+       {}},
+      {"arux",
+       "key ENTER\ntype N\nkey ENTER\nsnap s0\ntype TOM\nkey ENTER\ntype Y\nkey ENTER\ntype N\n"
+       "key ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nsnap s1\nkey ENTER\nsnap s2\nkey W\n"
+       "wait 3000\nsnap s3\n",
+       {}},
+      {"mk",
+       "key ENTER\nsnap s0\nkey ENTER\nkey ENTER\nsnap s1\nkey ENTER\nkey RIGHT\nsnap s2\n"
+       "type japan\nkey ENTER\nsnap s3\n",
+       {}},
   };
   for (const CASE &c : cases) {
     std::vector<std::string> off = c.EXTRA, on = c.EXTRA;
