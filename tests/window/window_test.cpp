@@ -464,4 +464,42 @@ TEST_F(Window, TheSuiteEndsWhenTheGuideEndsByASignal) {
   EXPECT_EQ(EXITCODE(w, 1000), 128 + SIGTERM);
 }
 
+TEST_F(Window, TheLaunchersProgramOpensAsTheGuideWasAndTheGuideComesBackAsItWasLeft) {
+  if (!WINDOWMANAGER()) GTEST_SKIP() << "no window manager (openbox) to make a window fullscreen";
+  setenv("XDG_STATE_HOME", HARNESS::WORKFOLDER("launcher-state").c_str(), 1);
+  WINDOW launcher = LAUNCH("quillabee", "Quillabee Guide", {"--scale=2", "--mouse=yes"});
+  unsetenv("XDG_STATE_HOME");
+  ASSERT_FALSE(launcher.ID.empty());
+  FRAMEUNTIL(launcher, MOUSEQUESTION);
+  KEYS(launcher, "Return");
+  FRAMEUNTIL(launcher, [](const std::vector<uint8_t> &f) { return !MOUSEQUESTION(f); });
+  KEYS(launcher, "alt+Return");
+  PAUSE(500);
+  int sw, sh;
+  SIZE(launcher, sw, sh);
+  // The states database, from the list of programs and its page.
+  CLICKUNTIL(launcher, ZONEMIDDLES[0].FX, ZONEMIDDLES[0].FY,
+             [](const IMAGE &f) { return TEXTAT(f, 128, 0, 8, 15) == "PROGRAMS"; });
+  CLICKUNTIL(launcher, 160, 25, PAGEMENU);
+  CLICKAT(launcher, 20, 100);
+  WINDOW kiv = FIND("KIV: A Database of Unionara", launcher);
+  ASSERT_FALSE(kiv.ID.empty());
+  PAUSE(500);
+  int w, h;
+  SIZE(kiv, w, h);
+  EXPECT_EQ(w, sw) << "not fullscreen as the Guide was";
+  EXPECT_EQ(h, sh);
+  KEYS(kiv, "alt+Return");
+  PAUSE(500);
+  CLOSE(kiv);
+  WINDOW guide = FIND("Quillabee Guide", kiv);
+  ASSERT_FALSE(guide.ID.empty());
+  PAUSE(500);
+  SIZE(guide, w, h);
+  EXPECT_EQ(w, 640) << "not in a window as the program left it";
+  EXPECT_EQ(h, 480);
+  CLOSE(guide);
+  EXPECT_EQ(EXITCODE(launcher, 10000), 0);
+}
+
 } // namespace

@@ -151,6 +151,21 @@ WINDOW LAUNCH(const std::string &program, const std::string &title,
   return w;
 }
 
+WINDOW FIND(const std::string &title, const WINDOW &from) {
+  WINDOW w;
+  w.DIR = from.DIR;
+  for (int i = 0; i < 300 && w.ID.empty(); i++) {
+    w.ID = RUNOUT("timeout 5 xdotool search --onlyvisible --name '^" + title +
+                  "$' 2>/dev/null | head -n 1");
+    if (w.ID.empty()) PAUSE(50);
+  }
+  if (!w.ID.empty()) {
+    XDO("windowfocus --sync " + w.ID);
+    PAUSE(200);
+  }
+  return w;
+}
+
 void SIZE(const WINDOW &w, int &width, int &height) {
   width = height = 0;
   std::string out = RUNOUT("timeout 5 xdotool getwindowgeometry --shell " + w.ID + " 2>/dev/null");

@@ -24,6 +24,10 @@ struct WINDOW {
 // titled TITLE, to be mapped.
 WINDOW LAUNCH(const std::string &program, const std::string &title,
               const std::vector<std::string> &options);
+// The window titled TITLE that a program started by FROM's program (the launcher) opened: its
+// folder is FROM's, its process not the test's to wait for (PID -1). The X server may give it the
+// window number of a program that has ended, so only the title tells it.
+WINDOW FIND(const std::string &title, const WINDOW &from);
 // The window's size in pixels.
 void SIZE(const WINDOW &w, int &width, int &height);
 // Resizes the window.
