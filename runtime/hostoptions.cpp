@@ -71,7 +71,7 @@ bool OPTION(const std::string &a, bool fromfile, std::string &message) {
   else if (a == "--speak")
     OPT.SPEAK = true;
   else if (value("--speak", v)) {
-    if (v != "yes" && v != "no") return message = "bad speak: " + v, false;
+    if (v != "yes" && v != "no") return message = "bad speak: " + QUOTE(v), false;
     OPT.SPEAK = v == "yes";
   } else if (value("--scale", v)) {
     char *end = nullptr;

@@ -59,6 +59,7 @@ std::vector<std::vector<uint8_t>> FUZZSEEDS() {
       "--headless\0--script=s.txt\0--snap-dir=out\0--sound-log=sound.log"s,
       "--print-command=lp -d room4\0--fullscreen=no\0--bogus"s,
       "--script=x\0--scale=0\0--display=\x1b[2J"s,
+      "--speak\0--speak=\x07\0--speech-log=speech.log"s,
       "--version"s,
       "--help\0--bogus"s};
   std::vector<std::vector<uint8_t>> out;

@@ -39,7 +39,7 @@ std::vector<std::vector<uint8_t>> FUZZSEEDS() {
       "print-command=lp -d room4\r\nprinter=/srv/class/printout.txt\n",
       "  --display=ega  \n\n#x\nfullscreen\nscale=17\nscale=\nmouse=maybe\nscript=/tmp/x\n"
       "headless\nfavourite=\x1b[2J\x01\xff\n",
-      "print-command=   \nprinter=\n\tdisplay=cga\t\n"};
+      "print-command=   \nprinter=\n\tdisplay=cga\t\nspeak=\x1b\nspeak\n"};
   std::vector<std::vector<uint8_t>> out;
   for (const char *f : files) out.emplace_back(f, f + std::strlen(f));
   return out;
