@@ -111,6 +111,8 @@ const uint32_t *FRAMEPALETTE(int *count = nullptr);
 // True when display memory changed since the last call; Y0 and Y1 are then the first and last
 // row of the frame that changed (all of it after a change of mode or palette).
 bool FRAMECHANGED(int *y0 = nullptr, int *y1 = nullptr);
+// True when display memory differs from what FRAMECHANGED last took, which it leaves as it is.
+bool FRAMEDIFFERS();
 // Writes DIR/NAME.pgm and DIR/NAME.png; false (errno set) when either cannot be written.
 bool WRITESNAPSHOT(const std::string &dir, const std::string &name);
 // Writes the frame at 4:3, 640 x 480, as the PNG PATH.

@@ -7,8 +7,8 @@
 namespace PC {
 
 uint8_t TEXTMEM[4000];
-uint8_t EGAPLANES[4][8000];
-uint8_t CGAMEM[16384];
+uint8_t EGAPLANES[4][EGAPLANEBYTES];
+uint8_t CGAMEM[CGAMEMBYTES];
 
 namespace {
 int MODE = VMODE_TEXT;
@@ -110,29 +110,35 @@ const uint32_t *FRAMEPALETTE(int *count) {
   return MODE == VMODE_CGA ? CGARGB[CGAPAL] : EGARGB;
 }
 
-// One compare of the whole memory answers the common case, nothing changed; only a change is
-// looked at row by row, so that a blinking cursor costs its own rows and not a frame.
+namespace {
+// Display memory as FRAMECHANGED last took it.
+uint8_t LASTTEXT[sizeof TEXTMEM], LASTEGA[4][EGAPLANEBYTES], LASTCGA[CGAMEMBYTES];
+int LASTMODE = -1, LASTPAL = -1;
+} // namespace
+
+// One compare of the whole memory answers the common case, nothing changed.
+bool FRAMEDIFFERS() {
+  if (MODE != LASTMODE || CGAPAL != LASTPAL) return true;
+  if (MODE == VMODE_EGA) return std::memcmp(LASTEGA, EGAPLANES, sizeof LASTEGA) != 0;
+  if (MODE == VMODE_CGA) return std::memcmp(LASTCGA, CGAMEM, sizeof LASTCGA) != 0;
+  return std::memcmp(LASTTEXT, TEXTMEM, sizeof LASTTEXT) != 0;
+}
+
+// Only a change is looked at row by row, so that a blinking cursor costs its own rows and not a
+// frame.
 bool FRAMECHANGED(int *y0, int *y1) {
-  static uint8_t lasttext[4000], lastega[4][8000], lastcga[16384];
-  static int lastmode = -1, lastpal = -1;
-  bool whole = MODE != lastmode || CGAPAL != lastpal;
-  bool changed = whole;
-  if (MODE == VMODE_EGA)
-    changed = changed || std::memcmp(lastega, EGAPLANES, sizeof lastega);
-  else if (MODE == VMODE_CGA)
-    changed = changed || std::memcmp(lastcga, CGAMEM, sizeof lastcga);
-  else
-    changed = changed || std::memcmp(lasttext, TEXTMEM, sizeof lasttext);
-  if (!changed) return false;
+  bool whole = MODE != LASTMODE || CGAPAL != LASTPAL;
+  if (!FRAMEDIFFERS()) return false;
   auto rowchanged = [&](int y) {
     if (MODE == VMODE_EGA) {
       for (int p = 0; p < 4; p++)
-        if (std::memcmp(&lastega[p][y * EGAROWBYTES], &EGAPLANES[p][y * EGAROWBYTES], EGAROWBYTES))
+        if (std::memcmp(&LASTEGA[p][y * EGAROWBYTES], &EGAPLANES[p][y * EGAROWBYTES], EGAROWBYTES))
           return true;
       return false;
     }
-    if (MODE == VMODE_CGA) return std::memcmp(&lastcga[CGAROW(y)], &CGAMEM[CGAROW(y)], 80) != 0;
-    return std::memcmp(&lasttext[y / 8 * 160], &TEXTMEM[y / 8 * 160], 160) != 0;
+    if (MODE == VMODE_CGA)
+      return std::memcmp(&LASTCGA[CGAROW(y)], &CGAMEM[CGAROW(y)], CGAROWBYTES) != 0;
+    return std::memcmp(&LASTTEXT[y / 8 * 160], &TEXTMEM[y / 8 * 160], 160) != 0;
   };
   int first = 0, last = SCREENHEIGHT - 1;
   if (!whole) {
@@ -141,11 +147,11 @@ bool FRAMECHANGED(int *y0, int *y1) {
   }
   if (y0) *y0 = first;
   if (y1) *y1 = last;
-  lastmode = MODE;
-  lastpal = CGAPAL;
-  std::memcpy(lasttext, TEXTMEM, sizeof lasttext);
-  std::memcpy(lastega, EGAPLANES, sizeof lastega);
-  std::memcpy(lastcga, CGAMEM, sizeof lastcga);
+  LASTMODE = MODE;
+  LASTPAL = CGAPAL;
+  std::memcpy(LASTTEXT, TEXTMEM, sizeof LASTTEXT);
+  std::memcpy(LASTEGA, EGAPLANES, sizeof LASTEGA);
+  std::memcpy(LASTCGA, CGAMEM, sizeof LASTCGA);
   return true;
 }
 

@@ -49,6 +49,10 @@ bool VIEWCHANGED(int *y0, int *y1) {
   return FRAMECHANGED(y0, y1);
 }
 
+bool VIEWDIFFERS() {
+  return FRAMEDIFFERS();
+}
+
 void VIEWINDICES(uint8_t *out, int y0, int y1) {
   FRAMEINDICES(out, y0, y1);
 }

@@ -24,6 +24,9 @@ void WINDOWTOFRAME(const VIEWRECT &v, int wx, int wy, int &fx, int &fy);
 // The frame as the pupil sees it, as FRAMECHANGED, FRAMEINDICES and FRAMEPALETTE give display
 // memory (host.h). Today it is display memory itself.
 bool VIEWCHANGED(int *y0 = nullptr, int *y1 = nullptr);
+// The frame differs from what VIEWCHANGED last took (which stays as it is): there is something to
+// present.
+bool VIEWDIFFERS();
 void VIEWINDICES(uint8_t *out, int y0 = 0, int y1 = 199);
 const uint32_t *VIEWPALETTE(int *count = nullptr);
 

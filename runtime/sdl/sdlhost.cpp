@@ -71,7 +71,13 @@ constexpr int CLOCKBLOCKMS = 25;
 bool CLOCKREAD = false;
 constexpr uint64_t WORKGAPUS = 100; // this long between two polls is work, not waiting
 constexpr uint32_t LOOKMS = 16;     // a busy program's frame is looked at this often
-constexpr int SIGNALSTEPMS = 100;   // the longest wait without a look for a signal, off X11
+// A wait may let the program's clock run ahead of the wall clock by up to AHEADMS, one frame,
+// while nothing the pupil can see or hear changes: a run of short waits (a cursor that pulses by
+// counting waits of 5 ms) then wakes the process once a frame, not once a wait. The wall clock
+// catches up before a change is shown or heard, and input waits no longer than a frame.
+constexpr uint32_t AHEADMS = 16;
+uint32_t AHEADTO = 0;
+constexpr int SIGNALSTEPMS = 100; // the longest wait without a look for a signal, off X11
 
 void AUDIOCALLBACK(void *, Uint8 *stream, int len) {
   static double phase = 0;
@@ -421,9 +427,29 @@ void POLL() {
   LASTPOLLEND = SDL_GetPerformanceCounter();
 }
 
+// The program's clock as it reads it: the wall clock, or ahead of it after waits that ran ahead.
+uint32_t PROGRAMNOW() {
+  uint32_t wall = SDL_GetTicks();
+  return SDL_TICKS_PASSED(wall, AHEADTO) ? wall : AHEADTO;
+}
+
+// Blocks until the wall clock has caught up with the program's.
+void CATCHUP() {
+  for (int left; (left = int(AHEADTO - SDL_GetTicks())) > 0;) BLOCK(DUEIN(left));
+}
+
 void WAIT(int ms) {
-  uint32_t now = SDL_GetTicks(), end = now + uint32_t(ms);
+  uint32_t wall = SDL_GetTicks(), start = PROGRAMNOW(), end = start + uint32_t(ms);
   QUEUED();
+  bool show = VIEWDIFFERS() || FORCEPRESENT || FLASHING;
+  if (!show && int(end - wall) <= int(AHEADMS) && DUEIN(ms + 1) > ms) {
+    AHEADTO = end;
+    LASTWAITEND = SDL_GetPerformanceCounter();
+    return;
+  }
+  // What the program drew is shown at the time it drew it; else the wait below catches up.
+  if (show) CATCHUP();
+  uint32_t now = SDL_GetTicks();
   // Short waits in a row (a cursor that pulses every few waits) are looked at once a frame.
   if (ms >= int(LOOKMS) || now - LASTLOOK >= LOOKMS) LOOKNOW();
   for (;;) {
@@ -437,6 +463,7 @@ void WAIT(int ms) {
 }
 
 void SOUND(int hz) {
+  CATCHUP(); // a tone starts and stops at the program's time
   if (hz > 0)
     OPENAUDIO();
   else
@@ -446,7 +473,7 @@ void SOUND(int hz) {
 
 uint32_t MILLIS() {
   CLOCKREAD = true;
-  return SDL_GetTicks();
+  return PROGRAMNOW();
 }
 
 void FINISH() {
