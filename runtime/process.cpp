@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace PC {
 
@@ -25,16 +26,28 @@ static const char *COMMANDNAME(int argc, char **argv, const char *title) {
   return argc > 0 ? argv[0] : title;
 }
 
+// The options of the usage line, each as --help lists it: " [--display=ega|cga] [--mouse=...".
+static std::string USAGELINE() {
+  std::string line;
+  for (int i = 0; HOST::USAGE[i]; i++) {
+    std::string names = HOST::USAGE[i];
+    names = names.substr(0, names.find("  "));
+    for (size_t at = 0; at != std::string::npos;) {
+      size_t comma = names.find(", ", at);
+      line += " [" + names.substr(at, comma - at) + "]";
+      at = comma == std::string::npos ? comma : comma + 2;
+    }
+  }
+  return line;
+}
+
 void START(int argc, char **argv, const char *title, const char *window) {
   HOST::TITLE = title;
   HOST::WINDOWTITLE = window ? window : title;
   std::string message;
   if (!HOST::PARSEOPTIONS(argc, argv, message)) {
-    std::fprintf(stderr,
-                 "usage: %s [--display=ega|cga] [--mouse=yes|no] [--headless] [--script=FILE] "
-                 "[--snap-dir=DIR] [--sound-log=FILE] [--printer=PATH] [--print-command=CMD] "
-                 "[--scale=N] [--fullscreen] (%s)\n",
-                 COMMANDNAME(argc, argv, title), message.c_str());
+    std::fprintf(stderr, "usage: %s%s (%s)\n", COMMANDNAME(argc, argv, title), USAGELINE().c_str(),
+                 message.c_str());
     std::exit(64);
   }
   // The installed command's question before it makes the pupil's disk: are the options good?
