@@ -36,11 +36,11 @@ appstream)
     appstreamcli validate --no-net --pedantic "$xml" >"$work/out" 2>&1 || fail "appstreamcli validate $xml"
   done
   grep -q '<screenshot type="default">' "$xml" || fail "no screenshots with a web folder"
-  for xml in "$prefix/share/metainfo/org.quillabee.Quillabee.metainfo.xml"; do
-    grep -q '<project_license>MIT</project_license>' "$xml" || fail "no project licence"
-    grep -q '<category>Education</category>' "$xml" || fail "not in Education"
-    grep -q '<content_rating type="oars-1.1"' "$xml" || fail "no content rating"
-  done
+  xml="$prefix/share/metainfo/org.quillabee.Quillabee.metainfo.xml"
+  grep -q '<project_license>MIT</project_license>' "$xml" || fail "no project licence"
+  grep -q '<category>Education</category>' "$xml" || fail "not in Education"
+  grep -q '<content_rating type="oars-1.1"' "$xml" || fail "no content rating"
+  ! grep -q '<screenshots>' "$xml" || fail "screenshots named without a web folder"
   ;;
 package)
   need dpkg-deb dpkg
