@@ -354,9 +354,10 @@ class PAGE:
         self.BROWSER.CALL("Input.dispatchTouchEvent", type=kind,
                           touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
 
-    def TAP(self, x, y):
-        """A finger's tap on frame pixel (X, Y)."""
-        self.pointer = self.FRAMEPOINT(x, y)
+    def TAP(self, x=None, y=None):
+        """A finger's tap on frame pixel (X, Y), or where the last touch was."""
+        if x is not None:
+            self.pointer = self.FRAMEPOINT(x, y)
         self.TOUCH("touchStart", [self.pointer])
         self.TOUCH("touchEnd", [])
 

@@ -69,7 +69,9 @@ def GUIDESTARTS(row):
 KIVROW, ARUXROW, MKROW, VSROW = 34, 60, 110, 155
 
 # The same road on a touch screen: every move of the pointer is a tap.
-TOUCHGUIDESTARTS = GUIDESTARTS(ARUXROW).replace("  snap hand\n", "")
+def TOUCHGUIDESTARTS(row):
+    return GUIDESTARTS(row).replace("  snap hand\n", "")
+
 
 # A tablet's Guide: the right button as a two-finger tap and as a long press, then a tap on LEAVE.
 TOUCHGUIDELEAVES = """
@@ -266,12 +268,17 @@ def SESSIONS(disk):
             "RUNS": [("qbg", GUIDESTARTS(KIVROW)), ("kiv", KIVPRINTS), ("qbg", GUIDELEAVES)],
         },
         {
-            # A tablet without a keyboard: taps, the key strip and the device's own keyboard.
+            # A tablet without a keyboard, every program played by taps, the key strip and the
+            # device's own keyboard.
             "NAME": "tablet",
             "OPTIONS": {"mouse": "yes"},
             "WINDOW": (1024, 768),
             "TOUCH": True,
-            "RUNS": [("qbg", TOUCHGUIDESTARTS), ("arux", ARUX), ("qbg", TOUCHGUIDELEAVES)],
+            "RUNS": [("qbg", TOUCHGUIDESTARTS(KIVROW)), ("kiv", KIV),
+                     ("qbg", TOUCHGUIDESTARTS(ARUXROW)), ("arux", ARUX),
+                     ("qbg", TOUCHGUIDESTARTS(MKROW)), ("mk", MK),
+                     ("qbg", TOUCHGUIDESTARTS(VSROW)), ("vs", VS.format(x=x, y=y)),
+                     ("qbg", TOUCHGUIDELEAVES)],
         },
         {
             "NAME": "cga-keyboard",
@@ -429,8 +436,8 @@ def STEPS(program, run, script, touch=False):
             tap = (int(args[0]), int(args[1]))
         elif word == "mouse":
             steps.append(("input", where, ("MOUSE", int(args[0]), int(args[1]))))
-        elif touch and word == "click" and args[0] == "left" and moved:
-            steps.append(("input", where, ("TAP",) + tap))
+        elif touch and word == "click" and args[0] == "left":
+            steps.append(("input", where, ("TAP",) + (tap if moved else ())))
             moved = None
         elif touch and word == "click" and args[0] == "right":
             steps.append(("input", where, ("TWOFINGERTAP",)))
