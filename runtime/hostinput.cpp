@@ -14,6 +14,10 @@ uint32_t NEXTREPEAT = 0;
 int PENDINGUP = 0;
 uint32_t PRESSEDAT[2] = {0, 0};
 
+// A touch held still since HELDAT; its right button is down once it has been held long enough.
+bool HOLDING = false, HOLDPRESSED = false;
+uint32_t HELDAT = 0;
+
 HOSTACTION ACTIONS[HK_LAST] = {};
 
 bool WAITING = false;
@@ -75,7 +79,21 @@ bool POINTER(const VIEWRECT &v, int wx, int wy) {
   return true;
 }
 
+void HOLD(uint32_t now) {
+  HOLDING = true;
+  HOLDPRESSED = false;
+  HELDAT = now;
+}
+
+bool UNHOLD(uint32_t now) {
+  bool pressed = HOLDING && HOLDPRESSED;
+  HOLDING = HOLDPRESSED = false;
+  if (pressed) BUTTON(2, false, now);
+  return pressed;
+}
+
 void FOCUSLOST() {
+  HOLDING = HOLDPRESSED = false;
   HELDKEY = -1;
   MOUSEBUTTONS = 0;
   PENDINGUP = 0;
@@ -89,6 +107,10 @@ bool DUE(uint32_t now) {
       MOUSEBUTTONS &= ~(1 << i);
       got = true;
     }
+  if (HOLDING && !HOLDPRESSED && PASSED(now, HELDAT + LONGPRESS)) {
+    HOLDPRESSED = HOLDING = BUTTON(2, true, now); // without a mouse the hold ends here
+    got = got || HOLDPRESSED;
+  }
   if (HELDKEY >= 0 && PASSED(now, NEXTREPEAT)) {
     PRESSKEY(HELDKEY);
     NEXTREPEAT = now + uint32_t(TYPEMATICPERIOD());
@@ -104,6 +126,7 @@ int UNTILDUE(int limit, uint32_t now) {
     if (left < limit) limit = left;
   };
   if (HELDKEY >= 0) bound(NEXTREPEAT);
+  if (HOLDING && !HOLDPRESSED) bound(HELDAT + LONGPRESS);
   for (int i = 0; i < 2; i++)
     if (PENDINGUP & (1 << i)) bound(PRESSEDAT[i] + MINPRESS);
   return limit;

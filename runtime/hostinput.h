@@ -27,6 +27,12 @@ void KEYUP(int id);
 bool BUTTON(int bit, bool down, uint32_t now);
 bool POINTER(const VIEWRECT &v, int wx, int wy);
 void FOCUSLOST();
+// A touch held still (a long press): from NOW on, the right button goes down once the touch has
+// been held LONGPRESS ms. UNHOLD ends the hold (the touch moved or was lifted) and says whether
+// the button went down; it is let go then.
+constexpr uint32_t LONGPRESS = 500;
+void HOLD(uint32_t now);
+bool UNHOLD(uint32_t now);
 // Delivers what is due by NOW without new input (a held key's repeat, a late release); true when
 // something was.
 bool DUE(uint32_t now);

@@ -256,13 +256,11 @@ EM_BOOL MOUSEEVENT(int type, const EmscriptenMouseEvent *e, void *) {
 
 // Touches on the frame are the mouse. A finger moves the pointer where it goes, and its release
 // is the left button's click there (move, then the left button: a tap clicks where it lands, a
-// drag where it ends). A finger held still for LONGPRESS ms holds the right button down until it
-// is lifted; a second finger before the first has moved makes the gesture a click of the right
-// button. The strip's keys and the page's buttons are not the frame's: only the stage's touches
-// come here.
-constexpr uint32_t LONGPRESS = 500;
+// drag where it ends). A finger held still is the layer's long press of the right button; a second
+// finger before the first has moved makes the gesture a click of the right button. The strip's
+// keys and the page's buttons are not the frame's: only the stage's touches come here.
 constexpr int SLOP = 10; // page pixels a finger may wander and still be held still
-bool TOUCHING = false, MOVED = false, TWOFINGERS = false, RIGHTHELD = false;
+bool TOUCHING = false, MOVED = false, TWOFINGERS = false;
 int FINGER = 0;
 long STARTX = 0, STARTY = 0;
 uint32_t TOUCHEDAT = 0;
@@ -277,19 +275,27 @@ bool TOUCHPOINTER(const EmscriptenTouchPoint &t) {
   return POINTER(VIEW, int(t.clientX) - STAGEX, int(t.clientY) - STAGEY);
 }
 
+// Before the long press is due, the gesture may still become a drag or a two-finger tap.
+bool UNDECIDED(uint32_t now) {
+  return !MOVED && !TWOFINGERS && now - TOUCHEDAT < LONGPRESS;
+}
+
 EM_BOOL TOUCHSTART(int, const EmscriptenTouchEvent *e, void *) {
+  uint32_t now = TICKS();
   if (!TOUCHING) {
     if (e->numTouches != 1) return EM_TRUE;
     const EmscriptenTouchPoint &t = e->touches[0];
     TOUCHING = true;
-    MOVED = TWOFINGERS = RIGHTHELD = false;
+    MOVED = TWOFINGERS = false;
     FINGER = t.identifier;
     STARTX = t.clientX;
     STARTY = t.clientY;
-    TOUCHEDAT = TICKS();
+    TOUCHEDAT = now;
+    HOLD(now);
     if (TOUCHPOINTER(t)) WAKE();
-  } else if (!MOVED && !RIGHTHELD) {
+  } else if (UNDECIDED(now)) {
     TWOFINGERS = true;
+    UNHOLD(now);
   }
   return EM_TRUE; // no mouse events made up from the touch, no scrolling, no zoom
 }
@@ -297,7 +303,12 @@ EM_BOOL TOUCHSTART(int, const EmscriptenTouchEvent *e, void *) {
 EM_BOOL TOUCHMOVE(int, const EmscriptenTouchEvent *e, void *) {
   const EmscriptenTouchPoint *t = TOUCHING ? OURFINGER(*e) : nullptr;
   if (!t || !t->isChanged || TWOFINGERS) return EM_TRUE;
-  if (std::abs(t->clientX - STARTX) > SLOP || std::abs(t->clientY - STARTY) > SLOP) MOVED = true;
+  uint32_t now = TICKS();
+  if (UNDECIDED(now) &&
+      (std::abs(t->clientX - STARTX) > SLOP || std::abs(t->clientY - STARTY) > SLOP)) {
+    MOVED = true;
+    UNHOLD(now);
+  }
   if (TOUCHPOINTER(*t)) WAKE();
   return EM_TRUE;
 }
@@ -307,34 +318,14 @@ EM_BOOL TOUCHEND(int type, const EmscriptenTouchEvent *e, void *) {
   if (!t || !t->isChanged) return EM_TRUE;
   TOUCHING = false;
   uint32_t now = TICKS();
-  bool got = false;
-  if (RIGHTHELD) {
-    got = BUTTON(2, false, now);
-  } else if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-    return EM_TRUE;
-  } else {
+  bool got = UNHOLD(now); // a long press lets go of the right button
+  if (!got && type != EMSCRIPTEN_EVENT_TOUCHCANCEL) {
     int bit = TWOFINGERS ? 2 : 1;
     if (!TWOFINGERS) TOUCHPOINTER(*t);
     got = BUTTON(bit, true, now) && BUTTON(bit, false, now); // the layer keeps it down a while
   }
   if (got) WAKE();
   return EM_TRUE;
-}
-
-// A finger held still long enough is the right button's press.
-bool LONGPRESSDUE(uint32_t now) {
-  if (!TOUCHING || MOVED || TWOFINGERS || RIGHTHELD || now - TOUCHEDAT < LONGPRESS) return false;
-  RIGHTHELD = true;
-  return BUTTON(2, true, now);
-}
-
-// Milliseconds until something is due without new input, the long press too: at most LIMIT.
-int UNTILNEXT(int limit) {
-  uint32_t now = TICKS();
-  limit = UNTILDUE(limit, now);
-  if (TOUCHING && !MOVED && !TWOFINGERS && !RIGHTHELD)
-    limit = std::min(limit, std::max(0, int(TOUCHEDAT + LONGPRESS - now)));
-  return limit;
 }
 
 EM_BOOL RESIZED(int, const EmscriptenUiEvent *, void *) {
@@ -351,8 +342,7 @@ EM_BOOL BLURRED(int, const EmscriptenFocusEvent *, void *) {
 bool TAKEN() {
   bool got = INPUT;
   INPUT = false;
-  bool due = DUE(TICKS());
-  return LONGPRESSDUE(TICKS()) || due || got;
+  return DUE(TICKS()) || got;
 }
 
 void LOOK() {
@@ -374,7 +364,7 @@ void POLL() {
     LOOK();
     if (KEYBUFFEREMPTY() && !RELEASEPENDING()) QB_SETTLED();
     if (!WAITED) {
-      QB_BLOCK(UNTILNEXT(CLOCKREAD ? CLOCKBLOCKMS : IDLEBLOCKMS));
+      QB_BLOCK(UNTILDUE(CLOCKREAD ? CLOCKBLOCKMS : IDLEBLOCKMS, TICKS()));
       if (TAKEN()) IDLEPOLLS = 0;
     }
   }
@@ -390,10 +380,9 @@ void WAIT(int ms) {
   // never holds the page.
   do {
     double left = end - NOW();
-    QB_BLOCK(left > 0 ? UNTILNEXT(int(left + 0.999)) : 0);
+    QB_BLOCK(left > 0 ? UNTILDUE(int(left + 0.999), TICKS()) : 0);
     // Keys typed meanwhile wait in the buffer, and a held key repeats, as on the PC.
     DUE(TICKS());
-    LONGPRESSDUE(TICKS());
   } while (NOW() < end);
   WAITED = true;
   LASTPOLLEND = NOW();

@@ -96,6 +96,33 @@ TEST_F(HostInput, AQuickTapIsDownForAtLeastMinpressAndASlowPressLetsGoAtOnce) {
   EXPECT_FALSE(BUTTON(4, true, 500)); // the middle button is not the driver's
 }
 
+TEST_F(HostInput, ATouchHeldStillPressesTheRightButtonUntilItEnds) {
+  HOLD(1000);
+  EXPECT_EQ(UNTILDUE(10000, 1000), int(LONGPRESS));
+  EXPECT_FALSE(DUE(1000 + LONGPRESS - 1));
+  EXPECT_EQ(MOUSEBUTTONS, 0);
+  EXPECT_TRUE(DUE(1000 + LONGPRESS));
+  EXPECT_EQ(MOUSEBUTTONS, 2);
+  EXPECT_EQ(UNTILDUE(10000, 2000), 10000); // nothing more is owed while it is held
+  EXPECT_TRUE(UNHOLD(3000));
+  EXPECT_EQ(MOUSEBUTTONS, 0);
+  // A hold that ends early presses nothing, and nothing is owed after it.
+  HOLD(4000);
+  EXPECT_FALSE(UNHOLD(4000 + LONGPRESS - 1));
+  EXPECT_FALSE(DUE(9000));
+  EXPECT_EQ(MOUSEBUTTONS, 0);
+  // Without a mouse the hold presses nothing; a lost focus ends it.
+  MOUSEPRESENT = false;
+  HOLD(10000);
+  EXPECT_FALSE(DUE(20000));
+  EXPECT_FALSE(UNHOLD(20000));
+  MOUSEPRESENT = true;
+  HOLD(30000);
+  FOCUSLOST();
+  EXPECT_FALSE(DUE(40000));
+  EXPECT_EQ(MOUSEBUTTONS, 0);
+}
+
 TEST_F(HostInput, LosingTheFocusLetsGoOfEveryKeyAndButton) {
   KEYDOWN('x', 1, 0);
   BUTTON(1, true, 0);
