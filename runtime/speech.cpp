@@ -388,8 +388,9 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
   if (FIELD.ON) {
     bool inside = y == FIELD.Y && fresh.X >= FIELD.X && x2 <= FIELD.X + 8 * FIELD.N - 1;
     if (inside) {
+      // Each character drawn there is a key the pupil pressed, the same again too.
       fresh.TYPED = true;
-      if (!fresh.SPOKEN) PENDING.push_back({SK_TYPED, words.empty() ? "space" : words});
+      PENDING.push_back({SK_TYPED, words.empty() ? "space" : words});
       fresh.SPOKEN = true;
     } else {
       FIELD.ON = false;

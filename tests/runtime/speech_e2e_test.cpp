@@ -225,12 +225,15 @@ TEST(SpeechLog, InATextEntryF11SaysWhatStandsInTheFieldAndAgainTheScreen) {
     key BACKSPACE
     wait 200
     key F11
+    key BACKSPACE
+    type g
   )");
   // The second F11 reads the whole screen, what stands in the field in its place. The erased
-  // letter goes at the cursor's next step.
-  EXPECT_EQ(s.FROM("GO"), (LINES{"typed: GO", "screen: Word Search", "screen: GO",
-                                 "screen: Type the word(s) you want to find and",
-                                 "screen: press ENTER, or type ESC to exit.", "typed: G"}));
+  // letter goes at the cursor's next step; typed again at once, it is said again.
+  EXPECT_EQ(s.FROM("GO"),
+            (LINES{"typed: GO", "screen: Word Search", "screen: GO",
+                   "screen: Type the word(s) you want to find and",
+                   "screen: press ENTER, or type ESC to exit.", "typed: G", "typed: G"}));
 }
 
 // The mystery's title, no sound, its story item, the name SAM, the story's pages, the questions.
