@@ -390,7 +390,7 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
     if (inside) {
       // Each character drawn there is a key the pupil pressed, the same again too.
       fresh.TYPED = true;
-      PENDING.push_back({SK_TYPED, words.empty() ? "space" : words});
+      if (HOST::OPT.SPEAK) PENDING.push_back({SK_TYPED, words.empty() ? "space" : words});
       fresh.SPOKEN = true;
     } else {
       FIELD.ON = false;
@@ -416,7 +416,7 @@ void SPEECHZONE(std::string_view name) {
   if (name == ZONE) return;
   ZONE = std::string(name);
   std::erase_if(PENDING, [](const UTTERANCE &u) { return u.KIND == SK_ZONE; });
-  if (!ZONE.empty()) PENDING.push_back({SK_ZONE, ZONE});
+  if (!ZONE.empty() && HOST::OPT.SPEAK) PENDING.push_back({SK_ZONE, ZONE});
   FRESH = true;
 }
 

@@ -236,6 +236,21 @@ TEST(SpeechLog, InATextEntryF11SaysWhatStandsInTheFieldAndAgainTheScreen) {
                    "screen: press ENTER, or type ESC to exit.", "typed: G", "typed: G"}));
 }
 
+TEST(SpeechLog, WhatIsTypedWhileTheSpeechIsOffIsNotSaidWhenItComesOn) {
+  SPOKEN s = SPEAK("kiv", R"(
+    key ENTER
+    key ENTER
+    key ENTER
+    key DOWN x2
+    key ENTER
+    key SHIFT+F11
+    type go
+    key SHIFT+F11
+  )");
+  for (const HEARD &h : s.LOG) EXPECT_NE(h.KIND, "typed") << h.TEXT;
+  EXPECT_EQ(FIRST(s.FROM("GO"), 1), LINES{"screen: GO"});
+}
+
 // The mystery's title, no sound, its story item, the name SAM, the story's pages, the questions.
 const std::string TOQUESTION = R"(
   key ENTER
