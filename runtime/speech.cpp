@@ -38,7 +38,7 @@ struct NOTE {
   int X = 0, Y = 0;           // the first cell's top-left pixel
   std::string T;              // as drawn
   std::vector<uint8_t> LOOK;  // its cells' bytes as drawn last
-  std::vector<uint8_t> PLAIN; // and as drawn first
+  std::vector<uint8_t> PLAIN; // and as drawn first, when that was otherwise
   bool SPOKEN = false;        // read out, or typed and spoken
   bool TYPED = false;         // typed into a text entry
   bool BLANK = false;         // nothing of it can be read (drawn in the colour of its ground)
@@ -71,8 +71,9 @@ bool GRAPHICS() {
   return VIDEOMODE() == VMODE_EGA || VIDEOMODE() == VMODE_CGA;
 }
 
+// The mode the notes are of, as NEWMODE found it at the start of the call.
 bool EGAMODE() {
-  return VIDEOMODE() == VMODE_EGA;
+  return NOTEMODE == VMODE_EGA;
 }
 
 // A cell is 8 pixels wide; its bytes: EGA one a plane for each of 8 rows, CGA two a row.
@@ -176,7 +177,7 @@ LOOKSTATE STATE(const NOTE &n, AREA outside = NOWHERE) {
 // Shown otherwise than first drawn: inverted, or drawn again in other colours or with another mark.
 bool HIGHLIGHTED(const NOTE &n) {
   if (n.LAST == GONE) return false;
-  return n.LAST == INVERTED || (n.PLAIN.size() == n.LOOK.size() && n.PLAIN != n.LOOK);
+  return n.LAST == INVERTED || !n.PLAIN.empty();
 }
 
 // The words of a text: the font's pictures and symbols as blanks, one blank between words.
@@ -207,10 +208,10 @@ NOTE PART(const NOTE &n, size_t from, size_t to) {
   p.X = n.X + 8 * int(from);
   p.T = n.T.substr(from, to - from);
   p.LOOK.assign(n.LOOK.begin() + long(from * cs), n.LOOK.begin() + long(to * cs));
-  if (n.PLAIN.size() == n.LOOK.size())
+  if (!n.PLAIN.empty()) {
     p.PLAIN.assign(n.PLAIN.begin() + long(from * cs), n.PLAIN.begin() + long(to * cs));
-  else
-    p.PLAIN = p.LOOK;
+    if (p.PLAIN == p.LOOK) p.PLAIN.clear();
+  }
   return p;
 }
 
@@ -294,6 +295,7 @@ std::vector<UTTERANCE> READING(bool whole) {
 
 // What stands in the text entry's field.
 std::vector<UTTERANCE> FIELDREADING() {
+  NEWMODE();
   LOOKAGAIN();
   std::vector<const NOTE *> typed;
   for (const NOTE &n : NOTES)
@@ -345,7 +347,6 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
   fresh.Y = y;
   fresh.T = std::string(t);
   CAPTURE(fresh);
-  fresh.PLAIN = fresh.LOOK;
   int x2 = fresh.X + 8 * int(t.size()) - 1, y2 = y + 7;
   std::string words = WORDS(t);
   // The font's pictures (codes 1 to 31) alone: an arrow or a hand before an item.
@@ -371,7 +372,8 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
     }
     if (stood && o.X == fresh.X && o.Y == y && o.LAST != GONE && WORDS(o.T) == words) {
       // Drawn again where it stood.
-      if (o.PLAIN.size() == fresh.LOOK.size()) fresh.PLAIN = o.PLAIN;
+      const std::vector<uint8_t> &first = o.PLAIN.empty() ? o.LOOK : o.PLAIN;
+      if (first.size() == fresh.LOOK.size() && first != fresh.LOOK) fresh.PLAIN = first;
       fresh.SPOKEN = o.SPOKEN;
       fresh.TYPED = o.TYPED;
     } else {
