@@ -349,8 +349,10 @@ void SPEECHTEXT(int x, int y, std::string_view t) {
   CAPTURE(fresh);
   int x2 = fresh.X + 8 * int(t.size()) - 1, y2 = y + 7;
   std::string words = WORDS(t);
-  // The font's pictures (codes 1 to 31) alone: an arrow or a hand before an item.
-  if (words.empty() && std::any_of(t.begin(), t.end(), [](char c) { return c > 0 && c < ' '; }))
+  // One of the font's pictures (codes 1 to 31) alone: an arrow or a hand before an item. A row of
+  // them is a picture of its own (the tutorial's dots).
+  if (words.empty() && std::count_if(t.begin(), t.end(), [](char c) { return c != ' '; }) == 1 &&
+      std::any_of(t.begin(), t.end(), [](char c) { return c > 0 && c < ' '; }))
     POINTERS.push_back({fresh.X, y});
   // A text drawn again where it stood keeps its note. Under the new text that cannot be seen any
   // more; the texts around it tell: a screen cleared and drawn anew has lost them, and its texts
