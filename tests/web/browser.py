@@ -384,6 +384,11 @@ class PAGE:
             self.STRIPKEY("Keyboard")
         self.BROWSER.CALL("Input.insertText", text=text)
 
+    def CTRLP(self):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.BROWSER.CALL("Input.dispatchKeyEvent", type=kind, key="p", code="KeyP", modifiers=2,
+                              windowsVirtualKeyCode=80, nativeVirtualKeyCode=80)
+
     def ALTENTER(self):
         for kind in ("rawKeyDown", "keyUp"):
             self.BROWSER.CALL("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter", modifiers=1,

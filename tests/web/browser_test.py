@@ -591,9 +591,15 @@ def CLASSROOM(page, server, printout, downloads):
     jobs = page.BROWSER.EVAL("document.querySelectorAll('#joblist li').length")
     if jobs != 1:
         raise FAILURE("after the reload the page lists %s printouts, not 1" % jobs)
+    # Ctrl+P while the printout waits prints it, as the list's Print does.
+    page.WAITFOR("the Guide to wait", lambda s: s["settled"] >= 0, STARTTIME)
+    page.CTRLP()
+    if page.BROWSER.EVAL("window.qbprints") != 1 or not page.BROWSER.EVAL(
+            "document.querySelectorAll('#printview .sheet').length"):
+        raise FAILURE("Ctrl+P did not print the printout that waits")
     page.CLICKON("#printouts")
     page.CLICKON("#joblist li:first-child button.print")
-    if page.BROWSER.EVAL("window.qbprints") != 1:
+    if page.BROWSER.EVAL("window.qbprints") != 2:
         raise FAILURE("Print did not open the browser's print dialog")
     got = page.BROWSER.EVAL("[...document.querySelectorAll('#printview .sheet')].map((e) => e.textContent)")
     want = SHEETS(printout)
@@ -614,6 +620,15 @@ def CLASSROOM(page, server, printout, downloads):
     page.RELOAD(leave=False)
     page.WAITFOR("the page to start without a network",
                  lambda s: s["program"] == "qbg" and s["firstFrame"] > 0 and s["settled"] >= 0, STARTTIME)
+    # ?clear clears what the page keeps: the printout is gone, and stays gone after a reload.
+    page.BROWSER.CALL("Page.navigate", url=page.BROWSER.EVAL("location.pathname.replace(/^/, location.origin)")
+                      + "?clear")
+    for again in (False, True):
+        if again:
+            page.RELOAD(leave=False)
+        page.WAITFOR("the page to read what it keeps", lambda s: s["kept"] == "loaded", STARTTIME)
+        if page.BROWSER.EVAL("document.querySelectorAll('#joblist li').length") != 0:
+            raise FAILURE("?clear left the printout in the page")
 
 
 # Page addresses with a parameter the page does not take, and what the page says of each.
