@@ -8,6 +8,7 @@
 #include "runtime/timer.h"
 #include "runtime/video.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -97,6 +98,17 @@ int main(int argc, char **argv) {
     case 'k':
       PC::CLEARKEYBUFFER();
       break;
+    case 'r': {
+      // Two hundred waits of 5 ms with nothing drawn: the program's clock against the wall clock.
+      uint32_t start = PC::MILLIS();
+      auto wall = std::chrono::steady_clock::now();
+      for (int i = 0; i < 200; i++) PC::DELAY(5);
+      long passed = long(std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - wall)
+                             .count());
+      std::printf("ran %u %ld\n", PC::MILLIS() - start, passed);
+      break;
+    }
     }
   }
 }
