@@ -3,6 +3,7 @@
 // another run (another day, another desktop) is not taken, and the options count again there.
 #include "runtime/windowstate.h"
 
+#include "runtime/wholefile.h"
 #include "runtime/xdgdirs.h"
 
 #include <cstdio>

@@ -97,17 +97,6 @@ bool READSMALLFILE(const std::string &path, size_t max, std::string &text, std::
   return why.empty();
 }
 
-bool WRITEWHOLE(const std::string &path, const std::string &text) {
-  std::string temp = path + "." + std::to_string(getpid()) + ".new";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return false;
-  bool ok = write(fd, text.data(), text.size()) == ssize_t(text.size());
-  ok = close(fd) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-  unlink(temp.c_str());
-  return false;
-}
-
 bool ISFOLDER(const std::string &path) {
   struct stat st;
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

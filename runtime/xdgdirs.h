@@ -25,8 +25,6 @@ std::string DOCUMENTSFOLDER();
 // there but not to be read (a pipe, a device, too large, unreadable), WHY "" when it is not there.
 // A pipe or a device is never opened for a read that could wait.
 bool READSMALLFILE(const std::string &path, size_t max, std::string &text, std::string &why);
-// Writes TEXT as PATH whole or not at all: to PATH.PID.new, then renamed over PATH.
-bool WRITEWHOLE(const std::string &path, const std::string &text);
 // Whether PATH is a folder that is there.
 bool ISFOLDER(const std::string &path);
 
