@@ -5,6 +5,8 @@ set -e
 launcher=$1
 table=$2
 work=$3
+# No settings of the machine's (a room's installed ones) reach the runs: only the work folder's.
+export XDG_CONFIG_HOME="$work/.config" XDG_CONFIG_DIRS="$work/.xdg" XDG_STATE_HOME="$work/.state"
 rm -rf "$work"
 mkdir -p "$work/disk" "$work/elsewhere"
 cp "$launcher" "$work/disk/quillabee"

@@ -5,6 +5,8 @@
 set -e
 disk=$1
 work=$2
+# No settings of the machine's (a room's installed ones) reach the runs: only the work folder's.
+export XDG_CONFIG_HOME="$work/.config" XDG_CONFIG_DIRS="$work/.xdg" XDG_STATE_HOME="$work/.state"
 fail() { echo "FAIL: $*"; cat "$work/err" 2>/dev/null; exit 1; }
 run() { # $1: what to damage
   rm -rf "$work"

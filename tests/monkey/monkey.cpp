@@ -10,6 +10,8 @@
 //
 // Without --program, every program of the list the build gives (QB_MONKEY_PROGRAMS) is run. Run
 // r of a program uses the seed S + r; --seed=that --runs=1 replays it.
+#include "harness.h"
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -191,6 +193,7 @@ pid_t START(const RUNNING &r) {
   if (pid == 0) {
     setpgid(0, 0);
     if (chdir(r.DIR.c_str()) != 0) _exit(200);
+    HARNESS::OWNSETTINGS(r.DIR);
     if (!std::freopen("stderr.txt", "w", stderr) || !std::freopen("/dev/null", "w", stdout))
       _exit(202);
     std::vector<char *> argv;

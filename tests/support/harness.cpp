@@ -112,6 +112,12 @@ RUN RUNIN(const std::string &dir, const std::string &program, const std::string 
   return RUNEXE(dir + "/" + program, dir, script, extra);
 }
 
+void OWNSETTINGS(const std::string &dir) {
+  setenv("XDG_CONFIG_HOME", (dir + "/.config").c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", (dir + "/.xdg").c_str(), 1);
+  setenv("XDG_STATE_HOME", (dir + "/.state").c_str(), 1);
+}
+
 RUN RUNEXE(const std::string &exe, const std::string &dir, const std::string &script,
            const std::vector<std::string> &extra) {
   RUN r;
@@ -128,10 +134,8 @@ RUN RUNEXE(const std::string &exe, const std::string &dir, const std::string &sc
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(200);
-    // A run reads no teacher's settings but those a test writes into its work folder: the user's
-    // in .config, the system's in .xdg (for /etc/xdg).
-    setenv("XDG_CONFIG_HOME", (dir + "/.config").c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", (dir + "/.xdg").c_str(), 1);
+    // A run reads no teacher's settings but those a test writes into its work folder.
+    OWNSETTINGS(dir);
     if (!std::freopen(errpath.c_str(), "w", stderr)) _exit(202);
     if (!std::freopen((dir + "/stdout.txt").c_str(), "w", stdout)) _exit(202);
     std::vector<char *> argv;

@@ -31,6 +31,10 @@ RUN RUNIN(const std::string &dir, const std::string &program, const std::string 
 // Run the executable EXE (a full path) in DIR as RUNIN does.
 RUN RUNEXE(const std::string &exe, const std::string &dir, const std::string &script,
            const std::vector<std::string> &extra = {});
+// In a child about to run a program: the settings it reads and the state it keeps are DIR's own
+// (the user's in DIR/.config, the system's, for /etc/xdg, in DIR/.xdg, the state in DIR/.state),
+// so that no settings of the machine's, a room's installed ones included, change a test's run.
+void OWNSETTINGS(const std::string &dir);
 // FRESHDISK(name) then RUNIN.
 RUN RUNPROGRAM(const std::string &program, const std::string &script,
                const std::vector<std::string> &extra = {}, const std::string &name = "");
