@@ -4,6 +4,8 @@
 # no speech service answers.
 disk=$1
 work=$2
+# No settings of the machine's (a room's installed ones) reach the runs: only the work folder's.
+export XDG_CONFIG_HOME="$work/.config" XDG_CONFIG_DIRS="$work/.xdg" XDG_STATE_HOME="$work/.state"
 here=$(dirname "$0")
 command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 &&
   command -v python3 >/dev/null 2>&1 || exit 77
