@@ -3,8 +3,6 @@
 #include "runtime/bioskeys.h"
 #include "runtime/host.h"
 
-#include <vector>
-
 namespace PC::HOST {
 
 namespace {
@@ -19,9 +17,6 @@ bool HOLDING = false, HOLDPRESSED = false;
 uint32_t HELDAT = 0;
 
 HOSTACTION ACTIONS[HK_LAST] = {};
-
-bool WAITING = false;
-std::vector<void (*)()> WAITINGHOOKS;
 
 bool PASSED(uint32_t now, uint32_t at) {
   return int32_t(now - at) >= 0;
@@ -45,7 +40,6 @@ bool KEYDOWN(int key, int id, uint32_t now) {
   HELDKEY = key;
   HELDID = id;
   NEXTREPEAT = now + uint32_t(TYPEMATICDELAY());
-  INPUTCAME();
   return true;
 }
 
@@ -65,7 +59,6 @@ bool BUTTON(int bit, bool down, uint32_t now) {
   } else {
     MOUSEBUTTONS &= ~bit;
   }
-  INPUTCAME();
   return true;
 }
 
@@ -75,7 +68,6 @@ bool POINTER(const VIEWRECT &v, int wx, int wy) {
   WINDOWTOFRAME(v, wx, wy, x, y);
   MOUSEXPOS = 2 * x;
   MOUSEYPOS = y;
-  INPUTCAME();
   return true;
 }
 
@@ -116,7 +108,6 @@ bool DUE(uint32_t now) {
     NEXTREPEAT = now + uint32_t(TYPEMATICPERIOD());
     got = true;
   }
-  if (got) INPUTCAME();
   return got;
 }
 
@@ -143,20 +134,6 @@ bool TAKESKEY(int key) {
 
 void HOSTKEY(int key, HOSTACTION action) {
   if (key >= 0 && key < HK_LAST) ACTIONS[key] = action;
-}
-
-void INPUTCAME() {
-  WAITING = false;
-}
-
-void ONWAITING(void (*hook)()) {
-  WAITINGHOOKS.push_back(hook);
-}
-
-void POLLED() {
-  if (WAITING || !KEYBUFFEREMPTY() || PENDINGUP) return;
-  WAITING = true;
-  for (auto hook : WAITINGHOOKS) hook();
 }
 
 } // namespace PC::HOST

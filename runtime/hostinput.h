@@ -49,12 +49,4 @@ void HOSTKEY(int key, HOSTACTION action);
 // Runs the action of KEY when it is the host's (a scripted key press, say); false when it is not.
 bool RUNHOSTKEY(int key);
 
-// Input reached the program (the calls above say so themselves; the headless timeline tells it).
-void INPUTCAME();
-// HOOK runs each time the program starts waiting for the pupil: at the first poll since the last
-// input that finds nothing to take and nothing due (IDLE, host.h).
-void ONWAITING(void (*hook)());
-// The idle hook's half of it: called at each poll.
-void POLLED();
-
 } // namespace PC::HOST

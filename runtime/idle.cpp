@@ -1,5 +1,4 @@
 #include "runtime/host.h"
-#include "runtime/hostinput.h"
 #include "runtime/signals.h"
 #include "runtime/speechhost.h"
 
@@ -12,7 +11,6 @@ void IDLE(int ms) {
     return;
   }
   ACTIVE->POLL();
-  POLLED();
   SPEECHPOLL();
 }
 

@@ -126,7 +126,6 @@ bool TAKE() {
   LASTTAKEN = NOW;
   SETTLED = false;
   HAPPENED();
-  HOST::INPUTCAME();
   return true;
 }
 

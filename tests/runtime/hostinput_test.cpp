@@ -169,38 +169,4 @@ TEST_F(HostInput, TheHostsKeysRunItsActionAndNoProgramSeesThem) {
   EXPECT_TRUE(PC::HOST::KEYBUFFEREMPTY());
 }
 
-int WAITS = 0;
-void COUNTWAIT() {
-  WAITS++;
-}
-
-TEST_F(HostInput, TheProgramStartsWaitingAtTheFirstPollWithNothingToTake) {
-  static bool hooked = false;
-  if (!hooked) ONWAITING(COUNTWAIT);
-  hooked = true;
-  INPUTCAME();
-  WAITS = 0;
-  PC::DELAY(10); // a wait is not a poll
-  EXPECT_EQ(WAITS, 0);
-  PC::KEYPRESSED();
-  PC::KEYPRESSED();
-  EXPECT_EQ(WAITS, 1);
-  KEYDOWN('k', 3, 0);
-  KEYUP(3);
-  EXPECT_TRUE(PC::KEYPRESSED()); // a key to take: not waiting
-  EXPECT_EQ(WAITS, 1);
-  PC::READKEY();
-  PC::KEYPRESSED();
-  EXPECT_EQ(WAITS, 2);
-  // A quick tap is waited for until its release has been delivered.
-  BUTTON(1, true, 0);
-  BUTTON(1, false, 1);
-  int x, y, b;
-  PC::MOUSEFN3(x, y, b);
-  EXPECT_EQ(WAITS, 2);
-  DUE(100);
-  PC::MOUSEFN3(x, y, b);
-  EXPECT_EQ(WAITS, 3);
-}
-
 } // namespace
