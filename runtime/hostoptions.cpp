@@ -29,18 +29,41 @@ std::string QUOTE(const std::string &text, size_t max = 60) {
   return out;
 }
 
-// The blank-separated words of TEXT: a print command and its arguments, without a shell.
-std::vector<std::string> WORDS(const std::string &text) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
-    size_t j = i;
-    while (j < text.size() && text[j] != ' ' && text[j] != '\t') j++;
-    if (j > i) words.push_back(text.substr(i, j - i));
-    i = j;
+// The words of TEXT as the shell splits a command line, without a shell: blanks separate them,
+// '...' and "..." keep blanks and each other's quote in a word, and a backslash takes the next
+// character as it is (within "...", only before " and \\). Nothing is expanded or run. False when
+// a quote is not closed or nothing is named.
+bool WORDS(const std::string &text, std::vector<std::string> &words) {
+  words.clear();
+  std::string word;
+  bool inword = false;
+  for (size_t i = 0; i < text.size(); i++) {
+    char c = text[i];
+    if (c == ' ' || c == '\t') {
+      if (inword) words.push_back(word);
+      word.clear();
+      inword = false;
+      continue;
+    }
+    inword = true;
+    if (c == '\\' && i + 1 < text.size()) {
+      word += text[++i];
+    } else if (c == '\'' || c == '"') {
+      size_t end = i + 1;
+      for (; end < text.size() && text[end] != c; end++) {
+        if (c == '"' && text[end] == '\\' && end + 1 < text.size() &&
+            (text[end + 1] == '"' || text[end + 1] == '\\'))
+          end++;
+        word += text[end];
+      }
+      if (end >= text.size()) return false;
+      i = end;
+    } else {
+      word += c;
+    }
   }
-  return words;
+  if (inword) words.push_back(word);
+  return !words.empty();
 }
 
 // One option, "--name" or "--name=value"; false with MESSAGE on an unknown one or a bad value.
@@ -66,9 +89,11 @@ bool OPTION(const std::string &a, bool fromfile, std::string &message) {
     OPT.MOUSE = v == "yes";
   } else if (value("--printer", v) && !v.empty())
     OPT.PRINTER = v;
-  else if (value("--print-command", v) && !WORDS(v).empty())
-    OPT.PRINTCOMMAND = WORDS(v);
-  else if (a == "--speak")
+  else if (value("--print-command", v)) {
+    std::vector<std::string> words;
+    if (!WORDS(v, words)) return message = "bad print-command: " + QUOTE(v), false;
+    OPT.PRINTCOMMAND = words;
+  } else if (a == "--speak")
     OPT.SPEAK = true;
   else if (value("--speak", v)) {
     if (v != "yes" && v != "no") return message = "bad speak: " + QUOTE(v), false;
@@ -163,7 +188,8 @@ const char *const USAGE[] = {
     "--speak                read the screen aloud (Shift+F11 switches, F11 repeats)",
     "--printer=PATH         the file the printer writes to, appended (LPT1.PRN; installed:"
     " ~/Documents/Quillabee printout.txt)",
-    "--print-command=CMD    each print job to the standard input of CMD [ARG...], no shell",
+    "--print-command=CMD    each print job to the standard input of CMD [ARG...], quoted as"
+    " for the shell, no shell run",
     "--headless             no window and no sound, on a virtual clock (for tests)",
     "--script=FILE          the input of a headless run",
     "--snap-dir=DIR         where a headless run's snapshots go (.)",

@@ -142,6 +142,46 @@ TEST_F(Settings, TheUsersLinesWinOverTheRoomsAndTheCommandLineOverBoth) {
   EXPECT_EQ(PC::HOST::OPT.MOUSE, 1); // the command line over the site's
 }
 
+TEST_F(Settings, APrintCommandIsSplitAsTheShellSplitsItAndNeverRunByOne) {
+  // The teacher's quotes hold a word together, on the command line and in a settings file alike;
+  // what the shell would expand reaches the command as it is.
+  struct CASE {
+    const char *NAME;
+    const char *VALUE;
+    std::vector<std::string> WORDS; // empty: refused
+  } cases[] = {
+      {.NAME = "plain words", .VALUE = "lp -d room4", .WORDS = {"lp", "-d", "room4"}},
+      {.NAME = "a script in single quotes",
+       .VALUE = "sh -c 'cat >>/tmp/x; exit 1'",
+       .WORDS = {"sh", "-c", "cat >>/tmp/x; exit 1"}},
+      {.NAME = "double quotes and their escapes",
+       .VALUE = "lp -t \"Room \\\"4\\\"\" -o x=\"a b\"c",
+       .WORDS = {"lp", "-t", "Room \"4\"", "-o", "x=a bc"}},
+      {.NAME = "a backslash outside quotes", .VALUE = "my\\ printer", .WORDS = {"my printer"}},
+      {.NAME = "nothing expanded",
+       .VALUE = "echo $HOME `id` *",
+       .WORDS = {"echo", "$HOME", "`id`", "*"}},
+      {.NAME = "an unclosed quote", .VALUE = "sh -c 'cat", .WORDS = {}},
+      {.NAME = "nothing", .VALUE = "  ", .WORDS = {}},
+  };
+  for (const CASE &c : cases) {
+    SCOPED_TRACE(c.NAME);
+    std::string said;
+    bool ok = PARSE({std::string("--print-command=") + c.VALUE}, said);
+    EXPECT_EQ(ok, !c.WORDS.empty());
+    if (ok) {
+      EXPECT_EQ(PC::HOST::OPT.PRINTCOMMAND, c.WORDS);
+    }
+    CONF("room", std::string("print-command=") + c.VALUE + "\n");
+    ASSERT_TRUE(PARSE({}, said));
+    if (c.WORDS.empty()) {
+      EXPECT_NE(said.find("quillabee.conf:1: bad print-command"), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(PC::HOST::OPT.PRINTCOMMAND, c.WORDS) << said;
+    }
+  }
+}
+
 TEST_F(Settings, RelativeFoldersAreIgnoredAndTheDefaultsStand) {
   CONF(".config", "display=cga\n");
   setenv("XDG_CONFIG_HOME", "relative/config", 1); // not absolute: ~/.config stands
