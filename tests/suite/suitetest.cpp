@@ -54,6 +54,7 @@ CHILD RUN(const std::string &script, const std::function<std::string()> &body,
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(c.DIR.c_str()) != 0) _exit(200);
+    HARNESS::OWNSETTINGS(c.DIR);
     std::vector<std::string> args = {"test", "--headless", "--script=" + scriptpath,
                                      "--snap-dir=" + c.DIR};
     args.insert(args.end(), extra.begin(), extra.end());
