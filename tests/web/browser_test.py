@@ -397,7 +397,13 @@ def HEADLESS(disk, work, index, program, script, options, speech=False):
     args += ["--%s=%s" % kv for kv in options.items()]
     if speech:
         args.append("--speech-log=" + os.path.join(snaps, "speech.log"))
-    done = subprocess.run(args, cwd=drive, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+    # The runs read no settings of the machine's or the user's: a room's file would change them.
+    env = dict(os.environ)
+    for name, folder in (("XDG_CONFIG_HOME", ".config"), ("XDG_CONFIG_DIRS", ".xdg"),
+                         ("XDG_STATE_HOME", ".state")):
+        env[name] = os.path.join(work, folder)
+    done = subprocess.run(args, cwd=drive, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=300)
     if done.returncode == 124:
         raise FAILURE("run %d (%s): the script does not end the program" % (index + 1, program))
     return done.returncode, snaps
