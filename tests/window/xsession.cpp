@@ -48,6 +48,20 @@ void STOPX() {
   if (XPID > 0) kill(XPID, SIGTERM);
 }
 
+// Finds the window of TITLE and gives it the focus; a busy machine may take a while to start a
+// program.
+void AWAIT(WINDOW &w, const std::string &title) {
+  for (int i = 0; i < 300 && w.ID.empty(); i++) {
+    w.ID = RUNOUT("timeout 5 xdotool search --onlyvisible --name '^" + title +
+                  "$' 2>/dev/null | head -n 1");
+    if (w.ID.empty()) PAUSE(50);
+  }
+  if (!w.ID.empty()) {
+    XDO("windowfocus --sync " + w.ID);
+    PAUSE(200);
+  }
+}
+
 } // namespace
 
 bool AVAILABLE() {
@@ -138,31 +152,14 @@ WINDOW LAUNCH(const std::string &program, const std::string &title,
     _exit(201);
   }
   w.PID = pid;
-  // A busy machine may take a while to start a program.
-  for (int i = 0; i < 300 && w.ID.empty(); i++) {
-    w.ID = RUNOUT("timeout 5 xdotool search --onlyvisible --name '^" + title +
-                  "$' 2>/dev/null | head -n 1");
-    if (w.ID.empty()) PAUSE(50);
-  }
-  if (!w.ID.empty()) {
-    XDO("windowfocus --sync " + w.ID);
-    PAUSE(200);
-  }
+  AWAIT(w, title);
   return w;
 }
 
 WINDOW FIND(const std::string &title, const WINDOW &from) {
   WINDOW w;
   w.DIR = from.DIR;
-  for (int i = 0; i < 300 && w.ID.empty(); i++) {
-    w.ID = RUNOUT("timeout 5 xdotool search --onlyvisible --name '^" + title +
-                  "$' 2>/dev/null | head -n 1");
-    if (w.ID.empty()) PAUSE(50);
-  }
-  if (!w.ID.empty()) {
-    XDO("windowfocus --sync " + w.ID);
-    PAUSE(200);
-  }
+  AWAIT(w, title);
   return w;
 }
 
