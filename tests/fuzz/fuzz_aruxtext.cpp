@@ -6,24 +6,11 @@
 #include "adventure/arux.h"
 #include "graphics/minigrx.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
-
-static std::string drive;
-
-static void removedrive() {
-  std::error_code ec;
-  std::filesystem::remove_all(drive, ec);
-}
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  char name[] = "/tmp/arux-fuzz-XXXXXX";
-  if (!mkdtemp(name) || chdir(name) != 0) std::abort();
-  drive = name;
-  std::atexit(removedrive);
+  SCRATCHDRIVE("arux", {});
   MINIGRX::SETMODE(MINIGRX::EGAMODE);
   ARUX::NAME = "WWWWWWWWWWWW";
   ARUX::WGIFT = "WWWWWWWWWWWWWW";
@@ -33,10 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size > 20000) size = 20000;
-  FILE *f = std::fopen("FUZZ.TXT", "wb");
-  if (!f) std::abort();
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  WRITEINPUT("FUZZ.TXT", data, size);
   ARUX::CURTEXT = "";
   ARUX::LOADTEXT("FUZZ.TXT");
   if (ARUX::NUMLINES < -1 || ARUX::NUMLINES >= ARUX::MAXLINES) __builtin_trap();

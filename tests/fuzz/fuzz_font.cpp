@@ -5,34 +5,14 @@
 #include "graphics/minigrx.h"
 #include "graphics/minigrx_modes.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 using namespace MINIGRX;
 
-static std::string drive;
-
-static void removedrive() {
-  std::error_code ec;
-  std::filesystem::remove_all(drive, ec);
-}
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  char name[] = "/tmp/minigrx-fuzz-XXXXXX";
-  if (!mkdtemp(name) || chdir(name) != 0) std::abort();
-  drive = name;
-  std::atexit(removedrive);
+  SCRATCHDRIVE("minigrx", {});
   return 0;
-}
-
-static void writefont(const uint8_t *data, size_t size) {
-  FILE *f = std::fopen("Default.Fnt", "wb");
-  if (!f) std::abort();
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
 }
 
 // The input as the font file, then the input repeated to a font's length, so that the engine
@@ -42,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     std::remove("Default.Fnt");
   else
-    writefont(data, size);
+    WRITEINPUT("Default.Fnt", data, size);
   int io = LOADFONT(FONT);
   if ((io == 0) != (size >= 1024)) __builtin_trap();
   if (size == 0) return 0;
   std::vector<uint8_t> tiled(1024 + size % 7);
   for (size_t i = 0; i < tiled.size(); i++) tiled[i] = data[i % size];
-  writefont(tiled.data(), tiled.size());
+  WRITEINPUT("Default.Fnt", tiled.data(), tiled.size());
   if (LOADFONT(FONT) != 0) __builtin_trap();
   std::string all;
   for (int c = 1; c < 256; c++) all += char(c);

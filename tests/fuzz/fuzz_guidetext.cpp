@@ -12,9 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 using namespace FEEDHOST;
 using PC::HOST::HK_DOWN;
@@ -24,21 +22,8 @@ using PC::HOST::HK_RIGHT;
 
 namespace {
 
-std::string drive;
 // The prompt rows under the lists (keyboard mode, y 147 on), as a sound file leaves them.
 std::vector<uint8_t> PROMPTS[2];
-
-void removedrive() {
-  std::error_code ec;
-  std::filesystem::remove_all(drive, ec);
-}
-
-void WRITE(const char *name, const uint8_t *data, size_t size) {
-  FILE *f = std::fopen(name, "wb");
-  if (!f) std::abort();
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
-}
 
 std::vector<uint8_t> PROMPTROWS(const std::vector<uint8_t> &screen) {
   return std::vector<uint8_t>(screen.begin() + 147 * 320, screen.end());
@@ -58,17 +43,7 @@ void CHECKPROMPTS(int list) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  namespace fs = std::filesystem;
-  char name[] = "/tmp/guidetext-fuzz-XXXXXX";
-  if (!mkdtemp(name) || chdir(name) != 0) std::abort();
-  drive = name;
-  std::atexit(removedrive);
-  for (auto &f : fs::directory_iterator(QB_DISK_DIR)) {
-    std::string n = f.path().filename().string();
-    if (n == "Default.Fnt" || f.path().extension() == ".Icn" || f.path().extension() == ".Txt" ||
-        f.path().extension() == ".TXT")
-      fs::copy_file(f.path(), n, fs::copy_options::overwrite_existing);
-  }
+  SCRATCHDRIVE("guidetext", {"Default.Fnt", ".Icn", ".Txt", ".TXT"});
   FEED({});
   PC::HOST::OPT.EGA = true;
   QBUNIT::START();
@@ -83,20 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size > 20000) size = 20000;
   int entry = int(size % 9);
   // Letters: an entry, its pages on, then back.
-  WRITE("QBLetter.Txt", data, size);
+  WRITEINPUT("QBLetter.Txt", data, size);
   QBG::CURTEXT = "";
   FEED(SNAP() + KEYS(HK_DOWN, entry) + KEYS(HK_ENTER) + KEYS(HK_RIGHT) + KEYS(HK_ENTER) +
        KEYS(HK_ENTER) + KEYS(HK_ESC) + KEYS(HK_ESC) + KEYS(HK_ESC));
   RUNS(QBG::DOLETTERS);
   CHECKPROMPTS(0);
   // Programs: an entry's first page and back; ESC there starts nothing.
-  WRITE("QBProgs.Txt", data, size);
+  WRITEINPUT("QBProgs.Txt", data, size);
   QBG::CURTEXT = "";
   FEED(SNAP() + KEYS(HK_DOWN, entry) + KEYS(HK_ENTER) + KEYS(HK_ESC) + KEYS(HK_ESC) + KEYS(HK_ESC));
   RUNS(QBG::DOPROGS);
   CHECKPROMPTS(1);
   // The credits, page by page with both menu forms' paging items.
-  WRITE("QBCredit.TXT", data, size);
+  WRITEINPUT("QBCredit.TXT", data, size);
   QBG::CURTEXT = "";
   FEED(KEYS(HK_ENTER) + KEYS(HK_RIGHT) + KEYS(HK_ENTER) + KEYS(HK_ENTER) + KEYS(HK_ESC));
   RUNS([] { QBG::DOREADME("QBCredit.TXT", int(QBG::NUMLINES / 2)); });

@@ -11,28 +11,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string DRIVE;
-
-void REMOVEDRIVE() {
-  std::error_code ec;
-  std::filesystem::remove_all(DRIVE, ec);
-}
-
 const char *const FILES[] = {"KIVPast1.TXT", "KIVPast2.TXT", "KIVPres1.TXT",
                              "KIVPres2.TXT", "KIVFun1.TXT",  "KIVFun2.TXT"};
-
-void WRITEFILE(const char *name, const uint8_t *data, size_t size) {
-  FILE *f = std::fopen(name, "wb");
-  if (!f) std::abort();
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
-}
 
 FEEDHOST::EVENTS ENTERS(int n) {
   return FEEDHOST::KEYS(PC::HOST::HK_ENTER, n);
@@ -47,16 +31,7 @@ void CHECKTABLE() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  namespace fs = std::filesystem;
-  char name[] = "/tmp/kiv-fuzz-XXXXXX";
-  if (!mkdtemp(name) || chdir(name) != 0) std::abort();
-  DRIVE = name;
-  std::atexit(REMOVEDRIVE);
-  for (auto &f : fs::directory_iterator(QB_DISK_DIR)) {
-    std::string n = f.path().filename().string();
-    if (n == "Default.Fnt" || f.path().extension() == ".Icn")
-      fs::copy_file(f.path(), n, fs::copy_options::overwrite_existing);
-  }
+  SCRATCHDRIVE("kiv", {"Default.Fnt", ".Icn"});
   FEEDHOST::FEED({});
   PC::HOST::OPT.EGA = true;
   QBUNIT::START();
@@ -66,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size > 60000) size = 60000;
-  for (const char *f : FILES) WRITEFILE(f, data, size);
+  for (const char *f : FILES) WRITEINPUT(f, data, size);
   KIV::CURTEXT = "";
   KIV::LOADTEXT(FILES[0]);
   CHECKTABLE();

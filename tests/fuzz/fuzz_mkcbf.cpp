@@ -8,23 +8,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
-
-static std::string drive;
-
-static void removedrive() {
-  std::error_code ec;
-  std::filesystem::remove_all(drive, ec);
-}
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  char name[] = "/tmp/mkcbf-fuzz-XXXXXX";
-  if (!mkdtemp(name) || chdir(name) != 0) std::abort();
-  drive = name;
-  std::atexit(removedrive);
+  SCRATCHDRIVE("mkcbf", {});
   PC::INITGRAPH();
   return 0;
 }
@@ -36,10 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (size_t i = 0; i < size; i++) in[i] = data[i];
   MK::UNPACKCBF(in.get(), int(size), MK::SCREENBUFF);
   // And as the file the program reads.
-  FILE *f = std::fopen("MKTITLE.CBF", "wb");
-  if (!f) std::abort();
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  WRITEINPUT("MKTITLE.CBF", data, size);
   MK::LOADCBF("MKTITLE.CBF");
   return 0;
 }

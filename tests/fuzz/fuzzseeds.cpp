@@ -27,9 +27,16 @@ void SCRATCHDRIVE(const char *name, const std::vector<const char *> &files) {
   if (!mkdtemp(path.data()) || chdir(path.c_str()) != 0) std::abort();
   DRIVE = path;
   std::atexit(REMOVEDRIVE);
-  for (const char *f : files)
-    std::filesystem::copy_file(std::string(QB_DISK_DIR) + "/" + f, f,
-                               std::filesystem::copy_options::overwrite_existing);
+  namespace fs = std::filesystem;
+  for (const char *f : files) {
+    if (f[0] != '.') {
+      fs::copy_file(std::string(QB_DISK_DIR) + "/" + f, f, fs::copy_options::overwrite_existing);
+      continue;
+    }
+    for (auto &e : fs::directory_iterator(QB_DISK_DIR))
+      if (e.path().extension() == f)
+        fs::copy_file(e.path(), e.path().filename(), fs::copy_options::overwrite_existing);
+  }
 }
 
 void WRITEINPUT(const char *name, const uint8_t *data, size_t size) {
